@@ -1,0 +1,1 @@
+#include "catalogue/color_name_file.h"

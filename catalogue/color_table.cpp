@@ -1,0 +1,1 @@
+#include "catalogue/color_table.h"

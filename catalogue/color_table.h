@@ -1,0 +1,33 @@
+#pragma once
+// The table of named colours: slot 0 reserved, the file's colours in slots 1 to ColorCount.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/color.h"
+
+struct ColorDef {
+  std::string Name;          // bytes as in the file (Windows-1252); may be empty
+  TColor Color = 0;          // top byte always 0
+  std::uint8_t Chroma = 0;   // largest channel minus smallest; 0 exactly for a grey
+};
+
+constexpr int kColorTableSlots = 150;
+constexpr int kMaxColorCount = kColorTableSlots - 1;  // slot 0 is reserved
+
+using ColorTableArray = std::array<ColorDef, kColorTableSlots>;
+
+// Filled once at start-up by LoadColorNames, read-only afterwards.
+extern ColorTableArray ColorTable;
+extern std::int32_t ColorCount;
+
+// Slot of `colour` in slots 1..count of `table`, the last-defined one when several match;
+// 0 when the colour equals the background (low 24 bits) or is in no slot.
+std::uint8_t FindColor(const ColorTableArray& table, std::int32_t count, TColor colour,
+                       TColor background);
+// The same over the program's table.
+std::uint8_t FindColor(TColor colour, TColor background);
+
+// Empties every slot and sets ColorCount to 0, as before start-up. For tests.
+void ResetColorTable();

@@ -1,0 +1,1 @@
+#include "chart/palette_views.h"

@@ -1,0 +1,1 @@
+#include "measures/color_measures.h"

@@ -1,0 +1,53 @@
+#include "platform/bitmap.h"
+
+#include <cstdlib>
+
+TBitmap::TBitmap(int width, int height)
+    : width_(width > 0 ? width : 0),
+      height_(height > 0 ? height : 0),
+      bytes_(static_cast<std::size_t>(width_) * height_ * 3, 0) {}
+
+TColor TBitmap::Pixel(int x, int y) const {
+  if (!Contains(x, y)) return kNoPixel;
+  const std::uint8_t* p = ScanLine(y) + 3 * x;
+  return RGB(p[2], p[1], p[0]);
+}
+
+void TBitmap::SetPixel(int x, int y, TColor colour) {
+  if (!Contains(x, y)) return;
+  std::uint8_t* p = ScanLine(y) + 3 * x;
+  p[0] = GetBValue(colour);
+  p[1] = GetGValue(colour);
+  p[2] = GetRValue(colour);
+}
+
+void TCanvas::FillClipRect() {
+  for (int y = 0; y < bitmap_.Height(); ++y)
+    for (int x = 0; x < bitmap_.Width(); ++x) bitmap_.SetPixel(x, y, brush_);
+}
+
+void TCanvas::MoveTo(int x, int y) {
+  penX_ = x;
+  penY_ = y;
+}
+
+void TCanvas::LineTo(int x, int y) {
+  // Bresenham from the pen to (x, y); the end point itself stays undrawn.
+  const int dx = std::abs(x - penX_), sx = penX_ < x ? 1 : -1;
+  const int dy = -std::abs(y - penY_), sy = penY_ < y ? 1 : -1;
+  int err = dx + dy;
+  int cx = penX_, cy = penY_;
+  while (cx != x || cy != y) {
+    bitmap_.SetPixel(cx, cy, pen_);
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      cx += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      cy += sy;
+    }
+  }
+  MoveTo(x, y);
+}

@@ -1,0 +1,1 @@
+#include "strips/sort_strips.h"
