@@ -1,0 +1,28 @@
+// farbkreis: a colour chart of the named SVG colours, the web-safe palette and a colour wheel.
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "app/app_identity.h"
+#include "app/svg_form.h"
+#include "platform/dialogs.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
+  // One look on every desktop: the chart's colours are exact, so the frame around them stays
+  // the same light face whatever the desktop theme.
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setPalette(QApplication::style()->standardPalette());
+  InstallDesktopMessageBoxes();
+
+  TsvgForm form;
+  svgForm = &form;
+  if (const QScreen* screen = form.screen()) {
+    const QRect available = screen->availableGeometry();
+    form.move(available.center() - form.rect().center());
+  }
+  form.show();
+  return application.exec();
+}

@@ -1,0 +1,247 @@
+#include "app/svg_form.h"
+
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QShortcut>
+#include <algorithm>
+#include <array>
+
+#include "app/form_layout.h"
+#include "app/pictures.h"
+#include "catalogue/color_name_file.h"
+#include "platform/app_font.h"
+#include "platform/dialogs.h"
+#include "platform/image_control.h"
+#include "platform/mouse_router.h"
+#include "platform/status_bar.h"
+
+TsvgForm* svgForm = nullptr;
+
+namespace {
+
+QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+void SetBackground(QWidget* widget, TColor colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, ToQColor(colour));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+TImage* MakeImage(QWidget* parent, const QRect& geometry) {
+  auto* image = new TImage(parent);
+  image->setGeometry(geometry);
+  return image;
+}
+
+// A label keeps its place and grows to its caption when the font is wider than the design
+// font; a centred one grows evenly on both sides.
+QLabel* MakeLabel(QWidget* parent, const QString& caption, const QRect& geometry,
+                  Qt::Alignment alignment) {
+  auto* label = new QLabel(caption, parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  QRect box = geometry;
+  const int needed = label->fontMetrics().horizontalAdvance(caption);
+  if (needed > box.width()) {
+    if (alignment & Qt::AlignHCenter) box.moveLeft(box.left() - (needed - box.width() + 1) / 2);
+    box.setWidth(needed);
+  }
+  label->setGeometry(box);
+  return label;
+}
+
+// Radio buttons keep their place and grow to show their whole caption.
+QRadioButton* MakeRadio(QWidget* parent, const QString& caption, const QRect& geometry) {
+  auto* button = new QRadioButton(caption, parent);
+  QRect box = geometry;
+  box.setWidth(std::max(box.width(), button->sizeHint().width()));
+  button->setGeometry(box);
+  return button;
+}
+
+}  // namespace
+
+TsvgForm::TsvgForm(QWidget* parent) : QWidget(parent) {
+  setWindowTitle(QStringLiteral(" Farbkreis, Netscape-Farben und benannte SVG-Farben  (SVG 1.1)"));
+  setWindowIcon(ProgramIcon());
+  setFont(WindowFont());
+  SetBackground(this, Cream);
+  setFixedSize(layout::kClientWidth, layout::kClientHeight);
+  CreateControls();
+  WireMouse();
+  WireKeys();
+  FormCreate();
+}
+
+void TsvgForm::CreateControls() {
+  // Stacking follows creation: later siblings paint over earlier ones.
+  ColorImage = MakeImage(this, layout::kColorImage);
+  CreateStatusBar();
+  CreateTopPanel();
+  CreateRightPanel();
+  LayoutEdgePanels();
+  // The controls' own names, for tests and for tools that inspect the widget tree.
+  const std::pair<QWidget*, const char*> names[] = {
+      {ColorImage, "ColorImage"},   {StatusBar, "StatusBar"},     {TopPanel, "TopPanel"},
+      {AllRButton, "AllRButton"},   {svgRButton, "svgRButton"},   {NetRButton, "NetRButton"},
+      {LimitImage, "LimitImage"},   {AchromLabel, "AchromLabel"}, {AchromImage, "AchromImage"},
+      {LogoImage, "LogoImage"},     {ExitButton, "ExitButton"},   {RightPanel, "RightPanel"},
+      {BorderImage, "BorderImage"}, {Sort0Image, "Sort0Image"},   {HSILabel, "HSILabel"},
+      {Sort1Image, "Sort1Image"},   {Sort2Image, "Sort2Image"},   {Sort3Image, "Sort3Image"},
+      {SVGLabel, "SVGLabel"},       {sortLabel, "sortLabel"},     {nachLabel, "nachLabel"}};
+  for (auto [control, name] : names) control->setObjectName(QString::fromLatin1(name));
+}
+
+void TsvgForm::CreateTopPanel() {
+  TopPanel = new QWidget(this);
+  SetBackground(TopPanel, Cream);
+
+  LimitImage = MakeImage(TopPanel, layout::kLimitImage);
+  LimitImage->SetPicture(LimitPicture());
+  AchromLabel = MakeLabel(TopPanel, QStringLiteral(" unbunt (Graustufen):"), layout::kAchromLabel,
+                          Qt::AlignLeft);
+  QPalette grey = AchromLabel->palette();
+  grey.setColor(QPalette::WindowText, ToQColor(clGray));
+  AchromLabel->setPalette(grey);
+  AchromImage = MakeImage(TopPanel, layout::kAchromImage);
+  LogoImage = MakeImage(TopPanel, layout::kLogoImage);
+  LogoImage->SetPicture(LogoPicture());
+
+  AllRButton = MakeRadio(TopPanel, QStringLiteral("&Farbkreis+Graulinie"), layout::kAllRButton);
+  svgRButton = MakeRadio(TopPanel, QStringLiteral("nur benannte &SVG-Farben"), layout::kSvgRButton);
+  NetRButton = MakeRadio(TopPanel, QStringLiteral("nur &Netscape-Farben"), layout::kNetRButton);
+  svgRButton->setChecked(true);
+
+  ExitButton = new QPushButton(QStringLiteral("&Ende"), TopPanel);
+  ExitButton->setGeometry(layout::kExitButton);
+  ExitButton->setAutoDefault(false);
+
+  setTabOrder(ExitButton, AllRButton);
+  setTabOrder(AllRButton, NetRButton);
+  setTabOrder(NetRButton, svgRButton);
+  ExitButton->setFocus();
+
+  // A handler runs only when its button becomes checked.
+  const auto onChecked = [this](QRadioButton* button, void (TsvgForm::*handler)()) {
+    connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
+      if (checked) RunHandler([&] { (this->*handler)(); });
+    });
+  };
+  onChecked(AllRButton, &TsvgForm::AllRButtonClick);
+  onChecked(NetRButton, &TsvgForm::NetRButtonClick);
+  onChecked(svgRButton, &TsvgForm::svgRButtonClick);
+  connect(ExitButton, &QPushButton::clicked, this, [this] { RunHandler([this] { ExitButtonClick(); }); });
+}
+
+void TsvgForm::CreateRightPanel() {
+  RightPanel = new QWidget(this);
+  SetBackground(RightPanel, layout::clBtnFace);
+
+  BorderImage = MakeImage(RightPanel, layout::kBorderImage);
+  BorderImage->SetPicture(BorderPicture());
+  Sort0Image = MakeImage(RightPanel, layout::kSort0Image);
+  HSILabel = MakeLabel(RightPanel, QStringLiteral("hHSI"), layout::kHSILabel, Qt::AlignLeft);
+  Sort1Image = MakeImage(RightPanel, layout::kSort1Image);
+  Sort2Image = MakeImage(RightPanel, layout::kSort2Image);
+  Sort3Image = MakeImage(RightPanel, layout::kSort3Image);
+  SVGLabel = MakeLabel(RightPanel, QStringLiteral("SVG"), layout::kSVGLabel, Qt::AlignHCenter);
+  sortLabel = MakeLabel(RightPanel, QStringLiteral("sort."), layout::kSortLabel, Qt::AlignHCenter);
+  nachLabel = MakeLabel(RightPanel, QStringLiteral("nach:"), layout::kNachLabel, Qt::AlignHCenter);
+}
+
+void TsvgForm::CreateStatusBar() {
+  using enum PanelBevel;
+  using enum PanelStyle;
+  const Qt::Alignment left = Qt::AlignLeft, right = Qt::AlignRight, centre = Qt::AlignHCenter;
+  StatusBar = new TStatusBar(
+      {
+          {27, right, None, Text, QStringLiteral("147.")},
+          {56, left, None, Text, QStringLiteral("Farbname:")},
+          {128, left, Lowered, Text, QStringLiteral("lightgoldenrodyellow")},
+          {6, left, None, OwnerDraw, {}},
+          {34, right, None, Text, QStringLiteral("RGB:")},
+          {64, centre, Lowered, Text, QStringLiteral("#RRGGBB")},
+          {108, left, Lowered, Text, QStringLiteral("rgb(RRR,GGG,BBB)")},
+          {6, left, None, OwnerDraw, {}},
+          {100, right, None, Text, QStringLiteral("Farbton (Winkel) H:")},
+          {45, left, Lowered, Text, QStringLiteral("180º")},
+          {6, left, None, OwnerDraw, {}},
+          {120, left, None, Text, QStringLiteral("Maustaste halten")},
+          {10, left, None, OwnerDraw, {}},
+      },
+      this);
+  QPalette palette = StatusBar->palette();
+  palette.setColor(QPalette::Button, ToQColor(layout::clBtnFace));
+  StatusBar->setPalette(palette);
+}
+
+void TsvgForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayoutEdgePanels();
+}
+
+void TsvgForm::LayoutEdgePanels() {
+  // The top bar and the status bar span the width; the right panel fills the height between.
+  const int statusTop = height() - layout::kStatusBar.height();
+  TopPanel->setGeometry(0, 0, width(), layout::kTopPanel.height());
+  StatusBar->setGeometry(0, statusTop, width(), layout::kStatusBar.height());
+  RightPanel->setGeometry(width() - layout::kRightPanel.width(), layout::kTopPanel.height(),
+                          layout::kRightPanel.width(), statusTop - layout::kTopPanel.height());
+}
+
+bool TsvgForm::focusNextPrevChild(bool next) {
+  // Each radio button is a tab stop of its own, in the layout's order; Qt would make the
+  // group a single stop.
+  const std::array<QWidget*, 4> order = {ExitButton, AllRButton, NetRButton, svgRButton};
+  const auto current = std::find(order.begin(), order.end(), focusWidget());
+  if (current == order.end()) return QWidget::focusNextPrevChild(next);
+  const std::size_t step = next ? 1 : order.size() - 1;
+  const std::size_t index = (static_cast<std::size_t>(current - order.begin()) + step) % order.size();
+  order[index]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
+void TsvgForm::WireKeys() {
+  // Accelerators also work without Alt: no control here takes typed characters.
+  const auto plainKey = [this](Qt::Key key, QAbstractButton* button) {
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    connect(shortcut, &QShortcut::activated, button, [button] { button->animateClick(); });
+  };
+  plainKey(Qt::Key_F, AllRButton);
+  plainKey(Qt::Key_N, NetRButton);
+  plainKey(Qt::Key_S, svgRButton);
+  plainKey(Qt::Key_E, ExitButton);
+}
+
+TColor TsvgForm::SurfacePixel(int x, int y) const {
+  const QPoint point(x, y);
+  if (!rect().contains(point)) return kNoPixel;
+  // The panels and the status bar draw on surfaces of their own.
+  const std::array<const QWidget*, 3> covers = {TopPanel, RightPanel, StatusBar};
+  for (const QWidget* cover : covers)
+    if (cover->geometry().contains(point)) return kNoPixel;
+  if (ColorImage->geometry().contains(point))
+    return ColorImage->Pixel(x - ColorImage->x(), y - ColorImage->y());
+  return Cream;
+}
+
+void TsvgForm::FormCreate() {
+  RunHandler([this] {
+    ClearReadout();
+    LoadColorNames();
+    SortTable sortTable{};
+    BuildSortStrips(sortTable);
+    DrawNamedView();
+    Tracking = false;
+  });
+}
+
+void TsvgForm::ExitButtonClick() { close(); }
+
+void TsvgForm::AllRButtonClick() { DrawWheelView(); }
+void TsvgForm::NetRButtonClick() { DrawNetscapeView(); }
+void TsvgForm::svgRButtonClick() { DrawNamedView(); }

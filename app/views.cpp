@@ -1,0 +1,44 @@
+// The window's drawing members: each asks the chart or strips library for bitmaps and copies
+// them onto its image controls. The bitmaps are gone when the member returns.
+#include "app/svg_form.h"
+#include "catalogue/color_table.h"
+#include "chart/palette_views.h"
+#include "chart/wheel.h"
+#include "platform/image_control.h"
+
+namespace {
+
+void Show(TImage* chart, TImage* greyLine, const ViewBitmaps& view) {
+  chart->Draw(view.chart);
+  greyLine->Draw(view.greyLine);
+}
+
+}  // namespace
+
+void TsvgForm::BuildSortStrips(SortTable& table) {
+  const std::array<TBitmap, 4> strips = ::BuildSortStrips(ColorTable, ColorCount, table);
+  const std::array<TImage*, 4> images = {Sort0Image, Sort1Image, Sort2Image, Sort3Image};
+  for (std::size_t i = 0; i < images.size(); ++i) images[i]->Draw(strips[i]);
+}
+
+void TsvgForm::DrawWheelView() {
+  Show(ColorImage, AchromImage,
+       ::DrawWheelView(ColorImage->width(), AchromImage->width(), AchromImage->height()));
+}
+
+void TsvgForm::DrawNetscapeView() {
+  Show(ColorImage, AchromImage,
+       ::DrawNetscapeView(ColorImage->width(), AchromImage->width(), AchromImage->height()));
+}
+
+void TsvgForm::DrawNamedView() {
+  Show(ColorImage, AchromImage,
+       ::DrawNamedView(ColorTable, ColorCount, ColorImage->width(), AchromImage->width(),
+                       AchromImage->height()));
+}
+
+void TsvgForm::PlotColor(TBitmap& bitmap, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
+  ::PlotColor(bitmap, R, G, B);
+}
+
+void TsvgForm::PlotGrey(TBitmap& bitmap, std::uint8_t v) { ::PlotGrey(bitmap, v); }

@@ -1,0 +1,33 @@
+#pragma once
+// An image control: owns one picture and shows it opaque at its natural size from the top-left
+// corner, clipped to the control. Mouse events reach it through MouseRouter, not Qt's own
+// delivery.
+
+#include <QImage>
+#include <QWidget>
+
+#include "platform/bitmap.h"
+#include "platform/color.h"
+
+class TImage : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TImage(QWidget* parent = nullptr);
+
+  // Copies the bitmap's pixels onto the picture at (0, 0). An empty picture first becomes a
+  // white one of the control's size, as a fresh canvas would.
+  void Draw(const TBitmap& bitmap);
+  // Replaces the picture with one of any size (only what fits the control shows).
+  void SetPicture(const QImage& picture);
+  const QImage& Picture() const { return picture_; }
+
+  // The picture's pixel as a colour value; kNoPixel outside the picture.
+  TColor Pixel(int x, int y) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+};

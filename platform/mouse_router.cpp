@@ -1,0 +1,75 @@
+#include "platform/mouse_router.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+#include <cmath>
+
+MouseRouter::MouseRouter(QWidget* window) : QObject(window), window_(window) {
+  // The window's native handle may not exist yet; watching the application lets the router
+  // pick out that window's events whenever it is created.
+  qApp->installEventFilter(this);
+}
+
+MouseRouter::~MouseRouter() { qApp->removeEventFilter(this); }
+
+void MouseRouter::SetHandlers(QWidget* control, MouseHandlers handlers) {
+  handlers_[control] = std::move(handlers);
+}
+
+bool MouseRouter::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_ && event->type() == QEvent::WindowBlocked) {
+    // A modal box took the pointer: the capture ends as it would on the desktop.
+    capture_ = nullptr;
+    return false;
+  }
+  if (!watched->isWindowType() || watched != window_->windowHandle()) return false;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+      Route(static_cast<QMouseEvent*>(event));
+      break;
+    default:
+      break;  // a double click arrives as a second press first; nothing more to do
+  }
+  return false;
+}
+
+QWidget* MouseRouter::ControlAt(QPointF windowPos) const {
+  const QPoint pos(static_cast<int>(std::floor(windowPos.x())),
+                   static_cast<int>(std::floor(windowPos.y())));
+  if (!window_->rect().contains(pos)) return nullptr;
+  QWidget* child = window_->childAt(pos);
+  return child ? child : window_;
+}
+
+void MouseRouter::Route(QMouseEvent* event) {
+  const QPointF windowPos = event->position();
+  QWidget* target = capture_ ? capture_.data() : ControlAt(windowPos);
+  if (event->type() == QEvent::MouseButtonPress && event->button() == Qt::LeftButton &&
+      !capture_)
+    capture_ = target;
+  if (event->type() == QEvent::MouseButtonRelease && event->button() == Qt::LeftButton)
+    capture_ = nullptr;
+  if (!target) return;
+
+  const auto found = handlers_.find(target);
+  if (found == handlers_.end()) return;
+  const QPointF local = target->mapFrom(window_, windowPos);
+  const int x = static_cast<int>(std::floor(local.x()));
+  const int y = static_cast<int>(std::floor(local.y()));
+  const MouseHandlers& handlers = found->second;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      if (handlers.down) handlers.down(event->button(), event->modifiers(), x, y);
+      break;
+    case QEvent::MouseMove:
+      if (handlers.move) handlers.move(event->modifiers(), x, y);
+      break;
+    default:
+      if (handlers.up) handlers.up(event->button(), event->modifiers(), x, y);
+      break;
+  }
+}

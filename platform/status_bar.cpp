@@ -1,0 +1,61 @@
+#include "platform/status_bar.h"
+
+#include <QLabel>
+#include <QResizeEvent>
+
+namespace {
+
+// A sunken frame takes one pixel; the text stands two more pixels inside it.
+constexpr int kTextIndent = 2;
+
+QWidget* MakePanelWidget(const TStatusPanel& panel, QWidget* parent) {
+  if (panel.style == PanelStyle::OwnerDraw) {
+    auto* blank = new QWidget(parent);
+    blank->setAutoFillBackground(true);
+    blank->setBackgroundRole(QPalette::Button);
+    return blank;
+  }
+  auto* label = new QLabel(panel.text, parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(panel.alignment | Qt::AlignVCenter);
+  label->setIndent(kTextIndent);
+  if (panel.bevel == PanelBevel::Lowered) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  return label;
+}
+
+}  // namespace
+
+TStatusBar::TStatusBar(std::vector<TStatusPanel> panels, QWidget* parent)
+    : QWidget(parent), panels_(std::move(panels)) {
+  setAutoFillBackground(true);
+  setBackgroundRole(QPalette::Button);
+  for (const TStatusPanel& panel : panels_) widgets_.push_back(MakePanelWidget(panel, this));
+  LayoutPanels();
+}
+
+QString TStatusBar::PanelText(int index) const {
+  if (const auto* label = qobject_cast<const QLabel*>(widgets_.at(index))) return label->text();
+  return {};
+}
+
+void TStatusBar::SetPanelText(int index, const QString& text) {
+  panels_.at(index).text = text;
+  if (auto* label = qobject_cast<QLabel*>(widgets_.at(index))) label->setText(text);
+}
+
+void TStatusBar::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayoutPanels();
+}
+
+void TStatusBar::LayoutPanels() {
+  // Panels sit below a two-pixel top margin, like the classic bar, and fill its height.
+  constexpr int kTopMargin = 2;
+  int left = 0;
+  for (std::size_t i = 0; i < widgets_.size(); ++i) {
+    const bool last = i + 1 == widgets_.size();
+    const int width = last ? std::max(0, this->width() - left) : panels_[i].width;
+    widgets_[i]->setGeometry(left, kTopMargin, width, height() - kTopMargin);
+    left += width;
+  }
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A status bar of fixed panels laid out from the left; the last panel reaches the right edge.
+// Text panels are labels, so a screen reader reads them as they change; owner-drawn panels
+// are plain button-face rectangles that never show text.
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class QLabel;
+
+enum class PanelBevel { None, Lowered };
+enum class PanelStyle { Text, OwnerDraw };
+
+struct TStatusPanel {
+  int width = 0;
+  Qt::Alignment alignment = Qt::AlignLeft;
+  PanelBevel bevel = PanelBevel::None;
+  PanelStyle style = PanelStyle::Text;
+  QString text;
+};
+
+class TStatusBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  TStatusBar(std::vector<TStatusPanel> panels, QWidget* parent = nullptr);
+
+  int PanelCount() const { return static_cast<int>(widgets_.size()); }
+  QString PanelText(int index) const;
+  void SetPanelText(int index, const QString& text);
+  // The panel's widget, for geometry checks and accessibility.
+  QWidget* PanelWidget(int index) const { return widgets_.at(index); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void LayoutPanels();
+
+  std::vector<TStatusPanel> panels_;
+  std::vector<QWidget*> widgets_;
+};

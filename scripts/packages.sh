@@ -1,0 +1,27 @@
+# Sourced by scripts/run and scripts/test: installs the Debian packages that are missing.
+
+# need_packages PACKAGE...: apt-get installs what is missing when we are root; otherwise the
+# exact command is printed and the script stops.
+need_packages() {
+  local missing=()
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  else
+    echo "These packages are missing. Install them, then run this again:"
+    echo "  sudo apt-get install --no-install-recommends ${missing[*]}"
+    exit 1
+  fi
+}
+
+# What building the program needs.
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation)
+# What the tests and benchmarks need on top.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils)
