@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "catalogue/color_name_file.h"
+#include "catalogue/color_name_parser.h"
+
+namespace {
+
+struct Entry {
+  std::string name;
+  TColor color;
+  int chroma;
+};
+
+struct ReaderCase {
+  const char* label;
+  std::string bytes;
+  std::vector<Entry> colours;
+};
+
+// The leading '-' of most lines is the marker character the reader drops.
+const std::vector<ReaderCase>& ReaderCases() {
+  static const std::vector<ReaderCase> cases = {
+      // The format's worked examples.
+      {"commas", "-sample 128,128,0", {{"sample", RGB(128, 128, 0), 128}}},
+      {"rgb form", "-sample rgb(128, 128, 0)", {{"sample", RGB(128, 128, 0), 128}}},
+      {"five after blank", "-sample 0 0 0", {}},
+      {"six after blank", "-sample 0 0 00", {{"sample", clBlack, 0}}},
+      {"no blank", "-sample", {}},
+      {"empty name", "- 10,20,30", {{"", RGB(10, 20, 30), 20}}},
+      {"modulo 256", "-x 300 1 2", {{"x", RGB(44, 1, 2), 43}}},
+      {"letter skipped", "-x y 1 2 3", {{"x", RGB(1, 2, 3), 2}}},
+      {"first letter dropped", "sample 0 0 128", {{"ample", RGB(0, 0, 128), 128}}},
+      {"wrap per channel", "-m 256 511 1000", {{"m", RGB(0, 255, 232), 255}}},
+      {"one number only", "-m rgb(7)", {{"m", RGB(7, 0, 0), 7}}},
+      {"no digits", "-m no digits", {{"m", clBlack, 0}}},
+      {"name bytes kept", "-gr\xFCn 0,128,0", {{"gr\xFCn", RGB(0, 128, 0), 128}}},
+      {"duplicates",
+       "-a 1,2,30\n-a 1,2,30\n",
+       {{"a", RGB(1, 2, 30), 29}, {"a", RGB(1, 2, 30), 29}}},
+      // Blank versus tab.
+      {"tab is no blank", "-tab\t1,2,3", {}},
+      {"tab inside name", "-tab\tx 10,20,30", {{"tab\tx", RGB(10, 20, 30), 20}}},
+      // Line ends.
+      {"LF, last line unended",
+       "-a 1,2,30\n-b 4,5,60",
+       {{"a", RGB(1, 2, 30), 29}, {"b", RGB(4, 5, 60), 56}}},
+      {"CR LF", "-a 1,2,30\r\n-b 4,5,60\r\n", {{"a", RGB(1, 2, 30), 29}, {"b", RGB(4, 5, 60), 56}}},
+      {"lone CR removed", "-a 10,2\r0,30\n", {{"a", RGB(10, 20, 30), 20}}},
+      {"CR CR LF",
+       "-a 10,20,30\r\r\n-b 1,2,30\n",
+       {{"a", RGB(10, 20, 30), 20}, {"b", RGB(1, 2, 30), 29}}},
+      {"CR as last byte", "-a 10,20,30\r", {{"a", RGB(10, 20, 30), 20}}},
+      {"lone CRs make one line", "-a 1,2,3 \r-b 4,5,6 \r-c 7,8,9 \r", {{"a", RGB(1, 2, 3), 2}}},
+      {"blank lines", "\n\n-a 1,2,30\n\r\n\n", {{"a", RGB(1, 2, 30), 29}}},
+      // Ctrl-Z.
+      {"Ctrl-Z opens the file", "\x1A-a 10,20,30\n", {}},
+      {"Ctrl-Z opens a line",
+       "-a 10,20,30\n\x1A-b 10,20,30\n-c 10,20,30",
+       {{"a", RGB(10, 20, 30), 20}}},
+      {"Ctrl-Z inside a line",
+       "-a 10,20,3\x1A"
+       "0\n-b 1,2,30",
+       {{"a", RGB(10, 20, 3), 17}, {"b", RGB(1, 2, 30), 29}}},
+      {"rest after Ctrl-Z ends at CR LF",
+       "-a 10,20,30\x1Azz\r\n-b 1,2,30",
+       {{"a", RGB(10, 20, 30), 20}, {"b", RGB(1, 2, 30), 29}}},
+      {"second Ctrl-Z ends the file",
+       "-a 10,20,30\x1Ax\x1A\n-b 1,2,30\n",
+       {{"a", RGB(10, 20, 30), 20}}},
+      {"Ctrl-Z shortens the tail", "-a 10,20\x1A,30\n", {}},
+      // Nothing to read.
+      {"empty file", "", {}},
+      {"only ignored lines", "-sample\n\n-x 1 2\n-tab\t1,2,3\nz\n", {}},
+  };
+  return cases;
+}
+
+constexpr TColor kSlotZeroMark = RGB(1, 2, 3);
+
+ColorTableArray MarkedTable() {
+  ColorTableArray table{};
+  table[0] = {"slot zero", kSlotZeroMark, 2};
+  return table;
+}
+
+void ExpectTableHolds(const ColorTableArray& table, const ReadResult& result,
+                      const std::vector<Entry>& colours) {
+  EXPECT_EQ(result.outcome, ReadOutcome::Complete);
+  ASSERT_EQ(result.count, static_cast<std::int32_t>(colours.size()));
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    const ColorDef& slot = table[i + 1];
+    EXPECT_EQ(slot.Name, colours[i].name) << "slot " << i + 1;
+    EXPECT_EQ(slot.Color, colours[i].color) << "slot " << i + 1;
+    EXPECT_EQ(slot.Chroma, colours[i].chroma) << "slot " << i + 1;
+  }
+  EXPECT_EQ(table[0].Name, "slot zero");
+  EXPECT_EQ(table[0].Color, kSlotZeroMark);
+}
+
+TEST(ColorNameReader, ReadsTheFileFormat) {
+  for (const ReaderCase& c : ReaderCases()) {
+    SCOPED_TRACE(c.label);
+    ColorTableArray table = MarkedTable();
+    const ReadResult result = ReadColorNames(c.bytes, table);
+    ExpectTableHolds(table, result, c.colours);
+  }
+}
+
+// The file arrives in chunks; a CR LF or a Ctrl-Z may straddle two of them.
+TEST(ColorNameReader, GivesTheSameTableHoweverTheBytesAreSplit) {
+  for (const ReaderCase& c : ReaderCases()) {
+    for (std::size_t split = 0; split <= c.bytes.size(); ++split) {
+      SCOPED_TRACE(std::string(c.label) + ", split at " + std::to_string(split));
+      ColorTableArray table = MarkedTable();
+      ColorNameParser parser(table);
+      const std::string_view bytes = c.bytes;
+      if (parser.Feed(bytes.substr(0, split))) parser.Feed(bytes.substr(split));
+      ExpectTableHolds(table, parser.Finish(), c.colours);
+    }
+    SCOPED_TRACE(std::string(c.label) + ", byte by byte");
+    ColorTableArray table = MarkedTable();
+    ColorNameParser parser(table);
+    for (char byte : c.bytes)
+      if (!parser.Feed(std::string_view(&byte, 1))) break;
+    ExpectTableHolds(table, parser.Finish(), c.colours);
+  }
+}
+
+std::string ColourLines(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) {
+    text += "-c" + std::to_string(i) + " rgb(" + std::to_string(i) + ",0,0)\n";
+    text += "-ignored\n";
+  }
+  return text;
+}
+
+TEST(ColorNameReader, HoldsAtMost149Colours) {
+  struct LimitCase {
+    const char* label;
+    std::string bytes;
+    ReadOutcome outcome;
+  };
+  const std::vector<LimitCase> cases = {
+      {"149 colours", "-ignored\n" + ColourLines(kMaxColorCount) + "-ignored\n",
+       ReadOutcome::Complete},
+      {"150th colour on the last line, unended",
+       "-ignored\n" + ColourLines(kMaxColorCount) + "-last 1,2,30", ReadOutcome::TooManyColors},
+      {"150th colour among more", ColourLines(kMaxColorCount + 5), ReadOutcome::TooManyColors},
+  };
+  for (const LimitCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    ColorTableArray table{};
+    const ReadResult result = ReadColorNames(c.bytes, table);
+    EXPECT_EQ(result.outcome, c.outcome);
+    if (c.outcome == ReadOutcome::Complete) {
+      EXPECT_EQ(result.count, kMaxColorCount);
+      EXPECT_EQ(table[kMaxColorCount].Name, "c149");
+      EXPECT_EQ(table[kMaxColorCount].Color, RGB(149, 0, 0));
+    }
+  }
+}
+
+TEST(ColorNameReader, ReadsAStreamWithLinesLongerThanItsChunks) {
+  const std::string longName(300 * 1024, 'n');
+  std::istringstream in("-" + longName + " 10,20,30\r\n-short 1,2,30\r\n");
+  ColorTableArray table{};
+  const ReadResult result = ReadColorNames(in, table);
+  ASSERT_EQ(result.count, 2);
+  EXPECT_EQ(table[1].Name, longName);
+  EXPECT_EQ(table[1].Color, RGB(10, 20, 30));
+  EXPECT_EQ(table[2].Name, "short");
+}
+
+// Hands out its text once, then fails the way a broken disk would.
+class FailingBuffer : public std::streambuf {
+ public:
+  explicit FailingBuffer(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::runtime_error("device failed"); }
+
+ private:
+  std::string text_;
+};
+
+TEST(ColorNameReader, StreamFailureThrowsSystemError) {
+  {
+    SCOPED_TRACE("buffer throws after some lines");
+    FailingBuffer buffer("-a 10,20,30\n-b 1,2,");
+    std::istream in(&buffer);
+    ColorTableArray table{};
+    EXPECT_THROW(ReadColorNames(in, table), std::system_error);
+  }
+  {
+    SCOPED_TRACE("stream already bad");
+    std::istringstream in("-a 10,20,30\n");
+    in.setstate(std::ios::badbit);
+    ColorTableArray table{};
+    EXPECT_THROW(ReadColorNames(in, table), std::system_error);
+  }
+}
+
+}  // namespace
