@@ -24,10 +24,16 @@ struct ProgramHalted {
 
 class FormTest : public ::testing::Test {
  protected:
-  void TearDown() override {
+  void TearDown() override { CloseForm(); }
+
+  // Closes the window and leaves its working directory, so that a test may open another.
+  void CloseForm() {
     form_.reset();
-    InstallMessageHandlers(previous_);
+    svgForm = nullptr;
+    if (opened_) InstallMessageHandlers(previous_);
+    opened_ = false;
     if (!previousDir_.empty()) std::filesystem::current_path(previousDir_);
+    previousDir_.clear();
     if (!workDir_.empty()) std::filesystem::remove_all(workDir_);
   }
 
@@ -64,6 +70,7 @@ class FormTest : public ::testing::Test {
         [this](const std::string& text) { plainMessages_.push_back(text); },
         [](int exitCode) { throw ProgramHalted{exitCode}; },
     });
+    opened_ = true;
     ResetColorTable();
     form_ = std::make_unique<TsvgForm>();
     svgForm = form_.get();
@@ -84,4 +91,5 @@ class FormTest : public ::testing::Test {
   std::filesystem::path workDir_;
   std::filesystem::path previousDir_;
   MessageHandlers previous_;
+  bool opened_ = false;
 };
