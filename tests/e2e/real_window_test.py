@@ -1,0 +1,182 @@
+#!/usr/bin/python3
+"""The real program in a real X window: Xvfb, xdotool, screenshots and the accessibility bus.
+
+Usage: real_window_test.py PROGRAM COLOR_FILE
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+PROGRAM, COLOR_FILE = sys.argv[1], sys.argv[2]
+CAPTION = " Farbkreis, Netscape-Farben und benannte SVG-Farben  (SVG 1.1)"
+failures = []
+passes = []
+
+
+def check(condition, message):
+    print(("ok   " if condition else "FAIL ") + message, flush=True)
+    (passes if condition else failures).append(message)
+
+
+def start_xvfb():
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        pass_fds=[write_fd], stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    display = b""
+    while not display.endswith(b"\n"):
+        chunk = os.read(read_fd, 16)
+        if not chunk:
+            raise RuntimeError("Xvfb did not start")
+        display += chunk
+    os.close(read_fd)
+    return xvfb, ":" + display.decode().strip()
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True, check=True).stdout
+
+
+def find_window(name, timeout=10.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.05)
+    return None
+
+
+class Screenshot:
+    """Pixels of one window, read from a PPM that ImageMagick writes."""
+
+    def __init__(self, window, path):
+        subprocess.run(["import", "-window", window, "-depth", "8", path + ".ppm"], check=True)
+        with open(path + ".ppm", "rb") as f:
+            data = f.read()
+        parts = data.split(maxsplit=4)
+        self.width, self.height = int(parts[1]), int(parts[2])
+        self.pixels = parts[4]
+
+    def at(self, x, y):
+        i = 3 * (y * self.width + x)
+        return "#%02X%02X%02X" % tuple(self.pixels[i:i + 3])
+
+
+def panel_texts(app_name="farbkreis"):
+    """Texts of every label of the program on the accessibility bus, in tree order."""
+    import pyatspi
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == app_name:
+            labels = []
+
+            def walk(node):
+                for child in node:
+                    if child is None:
+                        continue
+                    if child.getRoleName() == "label":
+                        labels.append(child.name)
+                    walk(child)
+            walk(app)
+            return labels
+    return None
+
+
+def main():
+    xvfb, display = start_xvfb()
+    os.environ["DISPLAY"] = display
+    os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    work = tempfile.mkdtemp(prefix="farbkreis-e2e-")
+    shutil.copy(COLOR_FILE, os.path.join(work, "ColorNames.txt"))
+    program = subprocess.Popen([PROGRAM], cwd=work)
+    try:
+        window = find_window("Farbkreis, Netscape")
+        check(window is not None, "the main window opens")
+        if window is None:
+            return
+        check(xdotool("getwindowname", window).rstrip("\n") == CAPTION, "caption is exact")
+        # With no window manager nothing gives the window the keyboard; do it as a user's click would.
+        subprocess.run(["xdotool", "windowfocus", window], capture_output=True)
+        geometry = xdotool("getwindowgeometry", "--shell", window)
+        check("WIDTH=700" in geometry and "HEIGHT=720" in geometry, "client area is 700 x 720")
+
+        shot = Screenshot(window, os.path.join(work, "start"))
+        slate, rose = "#788187", "#AF9E9D"
+        check(shot.at(104 + 451, 4) == slate and shot.at(104 + 482, 9) == slate,
+              "frame above and below the grey line's end is slate")
+        check(shot.at(104 + 483, 4) == rose and shot.at(104 + 514, 6) == rose,
+              "frame at the line's last columns and beyond is rose")
+        check(all(shot.at(674 + c, 25 + 300) == "#000000" for c in (0, 6, 12, 18, 24)),
+              "black frame between the strips")
+        check(shot.at(674, 25 + 60) == slate and shot.at(674 + 7, 25 + 60) == "#000000",
+              "seven slate pixels top left of the strips' frame")
+        # The named view: red's marker just right of the centre, grey's marker on the line,
+        # black at the top of the h strip.
+        check(shot.at(1 + 592, 24 + 338) == "#FF0000", "red marker on the chart")
+        check(shot.at(104 + 258, 5) == "#808080", "grey marker on the grey line")
+        check(shot.at(674 + 1 + 2, 25 + 61) == "#000000", "black tops the h strip")
+        check(shot.at(1 + 600, 24 + 600) == "#FFFFFF", "white chart background")
+
+        # Each view button redraws the chart.
+        def click_view(key, name):
+            xdotool("key", "--window", window, key)
+            time.sleep(0.4)
+            return Screenshot(window, os.path.join(work, name))
+
+        wheel = click_view("f", "wheel")
+        check(wheel.at(1 + 336, 24 + 336) == "#000000", "wheel: black centre")
+        check(wheel.at(1 + 436, 24 + 336) == "#643D3D", "wheel: (436, 336) is rgb(100,61,61)")
+        check(wheel.at(104 + 2 + 2 * 100, 5) == "#646464", "wheel: grey level 100 on the line")
+        netscape = click_view("n", "netscape")
+        check(netscape.at(104 + 104, 5) == "#333333", "netscape: grey marker of level 51")
+        check(netscape.at(1 + 436, 24 + 336) == "#FFFFFF", "netscape: white between markers")
+        named = click_view("s", "named")
+        check(named.at(1 + 592, 24 + 338) == "#FF0000", "named view again: red marker")
+
+        # The read-out through the accessibility bus: press on red's marker, move, release.
+        deadline = time.monotonic() + 15
+        while panel_texts() is None and time.monotonic() < deadline:
+            time.sleep(0.2)
+        check(panel_texts() is not None, "the program appears on the accessibility bus")
+        x, y = 1 + 592, 24 + 338
+        xdotool("mousemove", "--window", window, str(x), str(y), "mousedown", "1")
+        time.sleep(0.3)
+        pressed = panel_texts()
+        check(pressed is not None and "red" in pressed and "#FF0000" in pressed
+              and "rgb(255,0,0)" in pressed and "360\u00ba" in pressed,
+              "pressed on red: the panels read red, #FF0000, rgb(255,0,0), 360º (%s)" % pressed)
+        xdotool("mousemove", "--window", window, str(1 + 336), str(24 + 336))
+        time.sleep(0.3)
+        moved = panel_texts()
+        check(moved is not None and "#FFFFFF" not in moved and "red" not in moved,
+              "moved onto white: the colour is gone (%s)" % moved)
+        xdotool("mouseup", "1")
+        time.sleep(0.3)
+        released = panel_texts()
+        check(released is not None and "#FF0000" not in released and "unbunt" not in released,
+              "released: the read-out is empty")
+
+        # Key E ends the program with exit code 0.
+        xdotool("key", "--window", window, "e")
+        try:
+            code = program.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            code = None
+        check(code == 0, "key E ends the program with exit code 0 (got %s)" % code)
+    finally:
+        if program.poll() is None:
+            program.kill()
+        xvfb.terminate()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
+    print("%d passed, %d failed" % (len(passes), len(failures)))
+    sys.exit(1 if failures else 0)
