@@ -10,7 +10,9 @@
 // v = 256 at the wheel's rim is clamped to 255 per channel.
 void HSVToRGB(int hue, int s, int v, std::uint8_t* pixel);
 
-// A size × size bitmap: white, with the disc of radius 256 around (336, 336).
+// A size × size bitmap: white, with the disc of radius 256 around (336, 336). The layout is
+// fixed by the chart, whatever the size: a smaller bitmap holds the part of the disc that fits,
+// a larger one stays white beyond the chart.
 TBitmap MakeWheelBitmap(int size);
 
 // The wheel on a chartSize × chartSize chart and all 256 grey levels on the grey line.

@@ -1,6 +1,7 @@
 #include "platform/bitmap.h"
 
 #include <cstdlib>
+#include <cstring>
 
 TBitmap::TBitmap(int width, int height)
     : width_(width > 0 ? width : 0),
@@ -22,8 +23,12 @@ void TBitmap::SetPixel(int x, int y, TColor colour) {
 }
 
 void TCanvas::FillClipRect() {
-  for (int y = 0; y < bitmap_.Height(); ++y)
-    for (int x = 0; x < bitmap_.Width(); ++x) bitmap_.SetPixel(x, y, brush_);
+  if (bitmap_.Height() == 0) return;
+  // One row by pixel, the others as copies of it.
+  for (int x = 0; x < bitmap_.Width(); ++x) bitmap_.SetPixel(x, 0, brush_);
+  const std::size_t rowBytes = static_cast<std::size_t>(bitmap_.Width()) * 3;
+  for (int y = 1; y < bitmap_.Height(); ++y)
+    std::memcpy(bitmap_.ScanLine(y), bitmap_.ScanLine(0), rowBytes);
 }
 
 void TCanvas::MoveTo(int x, int y) {
