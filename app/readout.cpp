@@ -116,6 +116,11 @@ void TsvgForm::WireMouse() {
 
 // No handler looks at the button or the modifier keys.
 
+void TsvgForm::EndTracking() {
+  ClearReadout();
+  Tracking = false;
+}
+
 void TsvgForm::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
   if (Tracking) ClearReadout();
   Tracking = false;
@@ -136,8 +141,7 @@ void TsvgForm::ColorImageMouseMove(Qt::KeyboardModifiers, int X, int Y) {
 }
 
 void TsvgForm::ColorImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  ClearReadout();
-  Tracking = false;
+  EndTracking();
 }
 
 void TsvgForm::AchromImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
@@ -150,8 +154,7 @@ void TsvgForm::AchromImageMouseMove(Qt::KeyboardModifiers, int X, int Y) {
 }
 
 void TsvgForm::AchromImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  ClearReadout();
-  Tracking = false;
+  EndTracking();
 }
 
 // The four strips behave alike; each reads its own picture.
@@ -172,8 +175,7 @@ void TsvgForm::Sort0ImageMouseMove(Qt::KeyboardModifiers, int X, int Y) {
   StripMouseMove(Sort0Image, X, Y);
 }
 void TsvgForm::Sort0ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  ClearReadout();
-  Tracking = false;
+  EndTracking();
 }
 
 void TsvgForm::Sort1ImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
@@ -183,8 +185,7 @@ void TsvgForm::Sort1ImageMouseMove(Qt::KeyboardModifiers, int X, int Y) {
   StripMouseMove(Sort1Image, X, Y);
 }
 void TsvgForm::Sort1ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  ClearReadout();
-  Tracking = false;
+  EndTracking();
 }
 
 void TsvgForm::Sort2ImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
@@ -194,8 +195,7 @@ void TsvgForm::Sort2ImageMouseMove(Qt::KeyboardModifiers, int X, int Y) {
   StripMouseMove(Sort2Image, X, Y);
 }
 void TsvgForm::Sort2ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  ClearReadout();
-  Tracking = false;
+  EndTracking();
 }
 
 void TsvgForm::Sort3ImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
@@ -205,6 +205,5 @@ void TsvgForm::Sort3ImageMouseMove(Qt::KeyboardModifiers, int X, int Y) {
   StripMouseMove(Sort3Image, X, Y);
 }
 void TsvgForm::Sort3ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  ClearReadout();
-  Tracking = false;
+  EndTracking();
 }

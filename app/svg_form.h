@@ -105,6 +105,7 @@ class TsvgForm : public QWidget {
   void ShowGreyColor(int X, int Y);
   void ShowStripColor(TColor c);
   void SetPanel(int panel, const QString& text);
+  void EndTracking();  // a release on any of the six images
   void StripMouseDown(const TImage* strip, int X, int Y);
   void StripMouseMove(const TImage* strip, int X, int Y);
 
