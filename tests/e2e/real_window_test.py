@@ -123,21 +123,27 @@ def main():
         check(shot.at(674 + 1 + 2, 25 + 61) == "#000000", "black tops the h strip")
         check(shot.at(1 + 600, 24 + 600) == "#FFFFFF", "white chart background")
 
-        # Each view button redraws the chart.
-        def click_view(key, name):
-            xdotool("key", "--window", window, key)
+        # Each view button redraws the chart: a click on a radio button, then an accelerator.
+        def choose_view(action, name):
+            action()
             time.sleep(0.4)
             return Screenshot(window, os.path.join(work, name))
 
-        wheel = click_view("f", "wheel")
+        def click(x, y):
+            return lambda: xdotool("mousemove", "--window", window, str(x), str(y), "click", "1")
+
+        wheel = choose_view(click(140, 18), "wheel")  # the "Farbkreis+Graulinie" button
         check(wheel.at(1 + 336, 24 + 336) == "#000000", "wheel: black centre")
         check(wheel.at(1 + 436, 24 + 336) == "#643D3D", "wheel: (436, 336) is rgb(100,61,61)")
         check(wheel.at(104 + 2 + 2 * 100, 5) == "#646464", "wheel: grey level 100 on the line")
-        netscape = click_view("n", "netscape")
+        netscape = choose_view(click(265, 18), "netscape")  # "nur Netscape-Farben"
         check(netscape.at(104 + 104, 5) == "#333333", "netscape: grey marker of level 51")
         check(netscape.at(1 + 436, 24 + 336) == "#FFFFFF", "netscape: white between markers")
-        named = click_view("s", "named")
-        check(named.at(1 + 592, 24 + 338) == "#FF0000", "named view again: red marker")
+        named = choose_view(lambda: xdotool("key", "--window", window, "s"), "named")
+        check(named.at(1 + 592, 24 + 338) == "#FF0000", "key S: the named view again")
+        wheel = choose_view(lambda: xdotool("key", "--window", window, "alt+f"), "wheel-again")
+        check(wheel.at(1 + 336, 24 + 336) == "#000000", "key Alt+F: the wheel again")
+        choose_view(click(398, 18), "named-again")  # "nur benannte SVG-Farben"
 
         # The read-out through the accessibility bus: press on red's marker, move, release.
         deadline = time.monotonic() + 15

@@ -1,0 +1,297 @@
+// A long randomized run of mouse events over the real window, each event checked against a
+// small model of the read-out's tracking, with the process's resident memory watched as it
+// goes. The events go through the window's QWindow, as the platform delivers them, so the
+// window's own capture rules decide who gets each one.
+//
+//   farbkreis_endurance [events=5000] [seed=1] [rss slack in KiB=2048]
+//
+// Exit code 0 when every event matched the model and memory stayed flat after the first
+// thousand events.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QTest>
+#include <QWindow>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/svg_form.h"
+#include "catalogue/color_table.h"
+#include "platform/color.h"
+#include "platform/image_control.h"
+#include "platform/messages.h"
+#include "platform/status_bar.h"
+
+namespace {
+
+long ResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      long kib = 0;
+      status >> kib;
+      return kib;
+    }
+    status.ignore(1 << 16, '\n');
+  }
+  return -1;
+}
+
+constexpr std::array<int, 5> kReadoutPanels = {TsvgForm::kNumberPanel, TsvgForm::kNamePanel,
+                                               TsvgForm::kHexPanel, TsvgForm::kRgbPanel,
+                                               TsvgForm::kAnglePanel};
+
+// Who receives an event, in the model's terms: one of the six images, the uncovered margin
+// (the window's own surface), any other control, or nothing (outside the window).
+enum class Kind { Image, Margin, Other, Outside };
+struct Target {
+  Kind kind = Kind::Outside;
+  int image = -1;  // index into Model::images for Kind::Image
+  bool operator==(const Target&) const = default;
+};
+
+enum class Action { Move, Press, Release };
+
+class Model {
+ public:
+  explicit Model(TsvgForm& form) : form_(form) {
+    const QWidget* list[] = {form.ColorImage, form.AchromImage, form.Sort0Image,
+                             form.Sort1Image, form.Sort2Image,  form.Sort3Image};
+    for (const QWidget* image : list)
+      images.push_back(QRect(image->mapTo(&form, QPoint(0, 0)), image->size()));
+    // The chart's top row lies under the top bar and its last column under the right panel.
+    images[0] = images[0].intersected(QRect(1, 25, 673, 673));
+  }
+
+  std::vector<QRect> images;  // in window coordinates: chart, grey line, four strips
+
+  Target At(QPoint p) const {
+    if (!form_.rect().contains(p)) return {Kind::Outside};
+    for (int i = 0; i < static_cast<int>(images.size()); ++i)
+      if (images[i].contains(p)) return {Kind::Image, i};
+    if ((p.x() == 0 && p.y() >= 25 && p.y() <= 697) || (p.y() == 698 && p.x() >= 1 && p.x() <= 673))
+      return {Kind::Margin};
+    return {Kind::Other};
+  }
+
+  // What the read-out of image `index` shows at window point p: true when all five panels
+  // are empty. Only the chart can show nothing: a white chart pixel, or a point off the
+  // chart's visible surface, reads as the background. The grey line always names "unbunt"
+  // and a strip always shows the colour's hexadecimal form.
+  bool ReadoutEmpty(int index, QPoint p) const {
+    if (index != 0) return false;
+    if (images[0].contains(p)) {
+      const QPoint local = p - form_.ColorImage->mapTo(&form_, QPoint(0, 0));
+      return (form_.ColorImage->Picture().pixel(local) & 0xFFFFFF) == 0xFFFFFF;
+    }
+    if (At(p).kind == Kind::Margin) return false;  // Cream
+    return true;
+  }
+
+  // Applies one event; returns the expected emptiness of the panels, or -1 when the event
+  // must leave the panels exactly as they were.
+  int Apply(Action action, Qt::MouseButton button, QPoint p) {
+    const Target target = capture_ ? *capture_ : At(p);
+    if (action == Action::Press && button == Qt::LeftButton) capture_ = target;
+    if (action == Action::Release && button == Qt::LeftButton) capture_.reset();
+    switch (target.kind) {
+      case Kind::Image:
+        if (action == Action::Release) {
+          tracking = false;
+          return 1;
+        }
+        if (action == Action::Press) tracking = true;
+        if (!tracking) return -1;
+        return ReadoutEmpty(target.image, p) ? 1 : 0;
+      case Kind::Margin:
+        if (action == Action::Release) return -1;  // the window has no release handler
+        if (!tracking) return -1;
+        tracking = false;
+        return 1;
+      default:
+        return -1;
+    }
+  }
+
+  bool tracking = false;
+
+ private:
+  TsvgForm& form_;
+  std::optional<Target> capture_;
+};
+
+std::array<QString, 5> Panels(TsvgForm& form) {
+  std::array<QString, 5> texts;
+  for (std::size_t i = 0; i < kReadoutPanels.size(); ++i)
+    texts[i] = form.StatusBar->PanelText(kReadoutPanels[i]);
+  return texts;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM") || !*std::getenv("QT_QPA_PLATFORM"))
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication application(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  const long events = argc > 1 ? std::atol(argv[1]) : 5000;
+  const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : 1u;
+  const long slackKiB = argc > 3 ? std::atol(argv[3]) : 2048;
+
+  // The shipped colours, read from a working folder of our own.
+  const auto workDir = std::filesystem::temp_directory_path() /
+                       ("farbkreis-endurance-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(workDir);
+  std::filesystem::copy_file(std::filesystem::path(FARBKREIS_SOURCE_DIR) / "data/ColorNames.txt",
+                             workDir / "ColorNames.txt");
+  std::filesystem::current_path(workDir);
+  int messages = 0;
+  InstallMessageHandlers({[&](const std::string&) { ++messages; },
+                          [&](const std::string&) { ++messages; },
+                          [](int code) { std::exit(100 + code); }});
+
+  int failures = 0;
+  long rssAt1000 = -1, rssMax = 0, rssEnd = 0;
+  std::array<long, 3> perView{};
+  std::array<long, 4> perKind{};
+  long trackedEvents = 0;
+  {
+    TsvgForm form;
+    svgForm = &form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+      std::fprintf(stderr, "the window was never exposed\n");
+      return 2;
+    }
+    QWindow* window = form.windowHandle();
+    Model model(form);
+    const QRect exitButton(form.ExitButton->mapTo(&form, QPoint(0, 0)), form.ExitButton->size());
+    const std::array<QRadioButton*, 3> radios = {form.AllRButton, form.NetRButton, form.svgRButton};
+
+    std::mt19937 random(seed);
+    const auto uniform = [&](int low, int high) {
+      return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    // Points are drawn so that the small targets come up often: the margin is one pixel wide
+    // and the grey line four pixels high.
+    const auto pick = [&]() -> QPoint {
+      switch (uniform(0, 9)) {
+        case 0: return {0, uniform(25, 697)};    // margin, left column
+        case 1: return {uniform(1, 673), 698};   // margin, bottom row
+        case 2: {
+          const QRect r = model.images[static_cast<std::size_t>(uniform(1, 5))];
+          return {uniform(r.left() - 1, r.right() + 1), uniform(r.top() - 1, r.bottom() + 1)};
+        }
+        case 3: {
+          const QRect r = radios[static_cast<std::size_t>(uniform(0, 2))]->geometry().translated(
+              form.TopPanel->pos());
+          return {uniform(r.left(), r.left() + 12), r.center().y()};
+        }
+        case 4: return {uniform(-40, 740), uniform(-40, 760)};  // anywhere, outside too
+        case 5: return {uniform(0, 699), uniform(0, 24)};       // the top bar
+        case 6: return {uniform(674, 699), uniform(25, 719)};   // right panel, status bar
+        default: return {uniform(1, 673), uniform(25, 697)};    // the chart
+      }
+    };
+
+    Qt::MouseButton held = Qt::NoButton;
+    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    for (long n = 0; n < events && failures < 10; ++n) {
+      Action action;
+      Qt::MouseButton button = held;
+      QPoint p = pick();
+      if (held == Qt::NoButton) {
+        action = uniform(0, 9) < 4 ? Action::Move : Action::Press;
+        if (action == Action::Press) {
+          button = buttons[uniform(0, 2)];
+          // A left click on the exit button would end the run.
+          while (button == Qt::LeftButton && exitButton.contains(p)) p = pick();
+          held = button;
+        }
+      } else {
+        action = uniform(0, 9) < 7 ? Action::Move : Action::Release;
+        if (action == Action::Release) {
+          while (button == Qt::LeftButton && exitButton.contains(p)) p = pick();
+          held = Qt::NoButton;
+        }
+      }
+
+      const auto before = Panels(form);
+      const int expectEmpty = model.Apply(action, button, p);
+      switch (action) {
+        case Action::Move: QTest::mouseMove(window, p); break;
+        case Action::Press: QTest::mousePress(window, button, {}, p); break;
+        case Action::Release: QTest::mouseRelease(window, button, {}, p); break;
+      }
+      const auto after = Panels(form);
+      bool empty = true;
+      for (const QString& text : after) empty = empty && text.isEmpty();
+
+      const char* problem = nullptr;
+      if (form.IsTracking() != model.tracking)
+        problem = "Tracking differs from the model";
+      else if (expectEmpty == -1 && after != before)
+        problem = "the read-out changed on an event that must not touch it";
+      else if (expectEmpty != -1 && empty != (expectEmpty == 1))
+        problem = expectEmpty ? "the read-out should be empty" : "the read-out should show a colour";
+      else if (!form.IsTracking() && !empty)
+        problem = "a read-out is left standing while not tracking";
+      if (problem) {
+        ++failures;
+        static const char* names[] = {"move", "press", "release"};
+        std::fprintf(stderr, "event %ld (%s, button %d at %d,%d): %s\n", n,
+                     names[static_cast<int>(action)], static_cast<int>(button), p.x(), p.y(),
+                     problem);
+        model.tracking = form.IsTracking();  // go on from what the window did
+      }
+
+      for (std::size_t v = 0; v < radios.size(); ++v)
+        if (radios[v]->isChecked()) ++perView[v];
+      ++perKind[static_cast<std::size_t>(model.At(p).kind)];
+      if (form.IsTracking()) ++trackedEvents;
+      if ((n + 1) % 1000 == 0) {
+        const long rss = ResidentKiB();
+        if (n + 1 == 1000) rssAt1000 = rss;
+        if (n + 1 > 1000) rssMax = std::max(rssMax, rss);
+      }
+    }
+    if (held != Qt::NoButton) QTest::mouseRelease(window, held, {}, QPoint(350, 350));
+    rssEnd = ResidentKiB();
+    if (!form.isVisible()) {
+      std::fprintf(stderr, "the window closed during the run\n");
+      ++failures;
+    }
+  }
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
+  std::filesystem::remove_all(workDir);
+
+  std::printf("events %ld seed %u failures %d messages %d\n", events, seed, failures, messages);
+  std::printf("events per view: wheel %ld, Netscape %ld, named %ld\n", perView[0], perView[1],
+              perView[2]);
+  std::printf("events per target: images %ld, margin %ld, other controls %ld, outside %ld; "
+              "tracking after %ld\n",
+              perKind[0], perKind[1], perKind[2], perKind[3], trackedEvents);
+  std::printf("VmRSS KiB: after 1000 events %ld, highest later %ld, at the end %ld, growth %ld\n",
+              rssAt1000, rssMax, rssEnd, rssAt1000 < 0 ? 0 : std::max(0L, rssMax - rssAt1000));
+  if (rssAt1000 > 0 && rssMax - rssAt1000 > slackKiB) {
+    std::fprintf(stderr, "resident memory grew by %ld KiB after the first 1000 events (slack %ld)\n",
+                 rssMax - rssAt1000, slackKiB);
+    ++failures;
+  }
+  if (messages != 0) {
+    std::fprintf(stderr, "%d message boxes were shown\n", messages);
+    ++failures;
+  }
+  return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,188 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR and checks what a Linux desktop needs of it.
+#
+#   check_install.sh STEP BUILD_DIR SOURCE_DIR PREFIX
+#
+# STEP is one of
+#   files     exactly the expected files land under PREFIX, and the desktop entry, the icons
+#             and the AppStream metadata agree with each other and with the prefix;
+#   validate  desktop-file-validate and appstreamcli accept the entry and the metadata
+#             without a single remark;
+#   launch    the program started as a menu would start it (the entry's Exec in the entry's
+#             Path) opens its window with the named colours of the installed colour file on
+#             the chart, and E ends it with exit code 0.
+set -euo pipefail
+
+step=$1 build=$2 source=$3 prefix=$4
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_session.sh"
+
+app_id=org.example.farbkreis
+icon_sizes=(16 32 48 64 128)
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/farbkreis-install.XXXXXX")
+cleanup() {
+  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
+  stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+root=$work/root
+if ! DESTDIR=$root cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
+  cat "$work/install.log" >&2
+  echo "FAIL: cmake --install" >&2
+  exit 1
+fi
+installed=$root$prefix
+desktop=$installed/share/applications/$app_id.desktop
+metainfo=$installed/share/metainfo/$app_id.metainfo.xml
+
+# desktop_key KEY: the untranslated value of KEY in the [Desktop Entry] group.
+desktop_key() {
+  sed -n '/^\[Desktop Entry\]$/,/^\[/{s/^'"$1"'=//p}' "$desktop" | head -n 1
+}
+
+check_files() {
+  local expected=(
+    bin/farbkreis
+    share/farbkreis/ColorNames.txt
+    share/applications/$app_id.desktop
+    share/metainfo/$app_id.metainfo.xml
+    share/doc/farbkreis/LICENSE
+  )
+  local size
+  for size in "${icon_sizes[@]}"; do
+    expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+  done
+  # Nothing missing and nothing extra (a stray test program or build file would show here).
+  diff <(printf '%s\n' "${expected[@]}" | sort) \
+       <(cd "$installed" && find . -type f -o -type l | sed 's|^\./||' | sort) ||
+    fail "the installed files differ from the expected ones (< expected, > installed)"
+  [ -x "$installed/bin/farbkreis" ] || fail "bin/farbkreis is not executable"
+  cmp -s "$source/data/ColorNames.txt" "$installed/share/farbkreis/ColorNames.txt" ||
+    fail "the installed ColorNames.txt is not the shipped one"
+
+  for size in "${icon_sizes[@]}"; do
+    local png=$installed/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+    [ -f "$png" ] || continue
+    # %A: whether the picture has an alpha channel; the mark lies on a transparent ground.
+    local got
+    got=$(identify -format '%m %wx%h %A' "$png")
+    case $got in
+      "PNG ${size}x${size} Blend" | "PNG ${size}x${size} True") ;;
+      *) fail "$png: '$got', expected a ${size}x${size} PNG with alpha" ;;
+    esac
+    # A corner is outside the ring, the ring itself is opaque colour.
+    [ "$(convert "$png" -format '%[fx:p{0,0}.a]' info:)" = 0 ] ||
+      fail "$png: the corner is not transparent"
+  done
+
+  # The entry must lead the menu to this very installation.
+  [ "$(desktop_key Path)" = "$prefix/share/farbkreis" ] ||
+    fail "Path='$(desktop_key Path)', expected '$prefix/share/farbkreis'"
+  [ "$(desktop_key Exec)" = farbkreis ] || fail "Exec='$(desktop_key Exec)', expected 'farbkreis'"
+  [ "$(desktop_key Icon)" = "$app_id" ] || fail "Icon='$(desktop_key Icon)', expected '$app_id'"
+  [ "$(desktop_key Name)" = Farbkreis ] || fail "Name='$(desktop_key Name)'"
+  grep -q '^GenericName\[de\]=' "$desktop" || fail "no German GenericName"
+  grep -q '^Comment\[de\]=' "$desktop" || fail "no German Comment"
+  # The metadata names the same program, entry and binary.
+  grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo: id is not $app_id"
+  grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+    fail "metainfo: the launchable is not $app_id.desktop"
+  grep -q '<binary>farbkreis</binary>' "$metainfo" || fail "metainfo: does not provide the binary"
+  grep -q '<release version="[0-9][^"]*" date="[0-9-]*"' "$metainfo" || fail "metainfo: no release"
+  grep -q '@[A-Z_]*@' "$desktop" "$metainfo" && fail "an @VARIABLE@ was left unconfigured"
+  return 0
+}
+
+check_validate() {
+  local out
+  if ! out=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$out" ]; then
+    fail "desktop-file-validate:"$'\n'"$out"
+  fi
+  # Infos count as well: the metadata should be clean, not merely valid.
+  if ! out=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) ||
+     grep -q '^[IWE]:' <<<"$out"; then
+    fail "appstreamcli validate:"$'\n'"$out"
+  fi
+  return 0
+}
+
+check_launch() {
+  local exec path startup_class
+  exec=$(desktop_key Exec)
+  path=$(desktop_key Path)
+  startup_class=$(desktop_key StartupWMClass)
+  case $exec in
+    *%*) fail "Exec has field codes ('$exec'); the program takes no arguments"; return ;;
+  esac
+  # A menu finds Exec's program on PATH: here that is the DESTDIR's bin folder.
+  local program=$installed/bin/${exec%% *}
+  [ -x "$program" ] || { fail "Exec's program $program is not there"; return; }
+  [ -d "$root$path" ] || { fail "Path's folder $root$path is not there"; return; }
+
+  start_xvfb "$work"
+  (cd "$root$path" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program") \
+    >"$work/program.log" 2>&1 &
+  APP_PID=$!
+  if ! wait_for_main_window "$APP_PID"; then
+    cat "$work/program.log" >&2
+    fail "the window did not open"
+    return
+  fi
+
+  local geometry
+  geometry=$(xwininfo -id "$MAIN_WINDOW" | sed -n 's/^ *Width: //p; s/^ *Height: //p' | paste -sd x)
+  [ "$geometry" = 700x720 ] || fail "window client area $geometry, expected 700x720"
+  # Docks match running windows to the entry by StartupWMClass.
+  local wm_class
+  wm_class=$(xprop -id "$MAIN_WINDOW" WM_CLASS | sed -n 's/.*= "\([^"]*\)", "\([^"]*\)"$/\2/p')
+  [ "$wm_class" = "$startup_class" ] ||
+    fail "WM_CLASS class '$wm_class', the entry's StartupWMClass '$startup_class'"
+
+  # Every colourful named colour of the installed file shows on the chart (1, 24; 674 x 674)
+  # with its exact value; the greys go to the grey line.
+  import -window "$MAIN_WINDOW" "$work/window.png"
+  sed -n 's/.*rgb( *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)).*/\1 \2 \3/p' "$root$path/ColorNames.txt" |
+    while read -r r g b; do
+      [ "$r" = "$g" ] && [ "$g" = "$b" ] || printf '#%02X%02X%02X\n' "$r" "$g" "$b"
+    done | sort -u >"$work/named.txt"
+  convert "$work/window.png" -crop 674x674+1+24 +repage -format %c histogram:info:- |
+    grep -o '#[0-9A-F]\{6\}' | sort -u >"$work/chart.txt"
+  local named missing
+  named=$(wc -l <"$work/named.txt")
+  missing=$(comm -23 "$work/named.txt" "$work/chart.txt")
+  [ "$named" -ge 100 ] || fail "only $named colourful colours in the installed ColorNames.txt"
+  [ -z "$missing" ] || fail "named colours missing from the chart:"$'\n'"$missing"
+  echo "chart shows all $named colourful named colours"
+
+  local code=0
+  close_with_key "$APP_PID" "$MAIN_WINDOW" || code=$?
+  APP_PID=
+  [ "$code" = 0 ] || fail "exit code $code after E"
+  if [ -s "$work/program.log" ]; then
+    echo "program output:" >&2
+    cat "$work/program.log" >&2
+  fi
+  return 0
+}
+
+case $step in
+  files) check_files ;;
+  validate) check_validate ;;
+  launch) check_launch ;;
+  *) echo "unknown step '$step'" >&2; exit 2 ;;
+esac
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "$step: all checks passed"
