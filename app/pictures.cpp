@@ -9,7 +9,9 @@
 
 namespace {
 
-QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor ToQColor(TColor c) {
+  return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
 constexpr TColor kSlateEdge = RGB(120, 129, 135);
 constexpr TColor kRoseEdge = RGB(175, 158, 157);

@@ -17,12 +17,18 @@ namespace {
 // The strips' own white must read as a colour, so their background is one that never occurs.
 constexpr TColor kStripBackground = 0xFEFEFE;
 
-QString HexText(TColor c) { return QStringLiteral("#") + QString::fromStdString(ColorToHex(c)); }
-QString RgbText(TColor c) { return QString::fromStdString(ColorToRgbText(c)); }
+QString HexText(TColor c) {
+  return QStringLiteral("#") + QString::fromStdString(ColorToHex(c));
+}
+QString RgbText(TColor c) {
+  return QString::fromStdString(ColorToRgbText(c));
+}
 
 }  // namespace
 
-void TsvgForm::SetPanel(int panel, const QString& text) { StatusBar->SetPanelText(panel, text); }
+void TsvgForm::SetPanel(int panel, const QString& text) {
+  StatusBar->SetPanelText(panel, text);
+}
 
 void TsvgForm::ClearReadout() {
   for (int panel : {kNumberPanel, kNamePanel, kHexPanel, kRgbPanel, kAnglePanel})

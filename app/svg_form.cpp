@@ -22,7 +22,9 @@ TsvgForm* svgForm = nullptr;
 
 namespace {
 
-QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor ToQColor(TColor c) {
+  return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
 void SetBackground(QWidget* widget, TColor colour) {
   QPalette palette = widget->palette();
@@ -134,7 +136,8 @@ void TsvgForm::CreateTopPanel() {
   onChecked(AllRButton, &TsvgForm::AllRButtonClick);
   onChecked(NetRButton, &TsvgForm::NetRButtonClick);
   onChecked(svgRButton, &TsvgForm::svgRButtonClick);
-  connect(ExitButton, &QPushButton::clicked, this, [this] { RunHandler([this] { ExitButtonClick(); }); });
+  connect(ExitButton, &QPushButton::clicked, this,
+          [this] { RunHandler([this] { ExitButtonClick(); }); });
 }
 
 void TsvgForm::CreateRightPanel() {
@@ -200,7 +203,8 @@ bool TsvgForm::focusNextPrevChild(bool next) {
   const auto current = std::find(order.begin(), order.end(), focusWidget());
   if (current == order.end()) return QWidget::focusNextPrevChild(next);
   const std::size_t step = next ? 1 : order.size() - 1;
-  const std::size_t index = (static_cast<std::size_t>(current - order.begin()) + step) % order.size();
+  const std::size_t index =
+      (static_cast<std::size_t>(current - order.begin()) + step) % order.size();
   order[index]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   return true;
 }
@@ -240,8 +244,16 @@ void TsvgForm::FormCreate() {
   });
 }
 
-void TsvgForm::ExitButtonClick() { close(); }
+void TsvgForm::ExitButtonClick() {
+  close();
+}
 
-void TsvgForm::AllRButtonClick() { DrawWheelView(); }
-void TsvgForm::NetRButtonClick() { DrawNetscapeView(); }
-void TsvgForm::svgRButtonClick() { DrawNamedView(); }
+void TsvgForm::AllRButtonClick() {
+  DrawWheelView();
+}
+void TsvgForm::NetRButtonClick() {
+  DrawNetscapeView();
+}
+void TsvgForm::svgRButtonClick() {
+  DrawNamedView();
+}

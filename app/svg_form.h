@@ -24,8 +24,13 @@ class TsvgForm : public QWidget {
   explicit TsvgForm(QWidget* parent = nullptr);
 
   // Read-out panels of the status bar.
-  enum ReadoutPanel { kNumberPanel = 0, kNamePanel = 2, kHexPanel = 5, kRgbPanel = 6,
-                      kAnglePanel = 9 };
+  enum ReadoutPanel {
+    kNumberPanel = 0,
+    kNamePanel = 2,
+    kHexPanel = 5,
+    kRgbPanel = 6,
+    kAnglePanel = 9
+  };
 
   // Controls, in the order of the layout.
   TImage* ColorImage;

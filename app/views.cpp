@@ -41,4 +41,6 @@ void TsvgForm::PlotColor(TBitmap& bitmap, std::uint8_t R, std::uint8_t G, std::u
   ::PlotColor(bitmap, R, G, B);
 }
 
-void TsvgForm::PlotGrey(TBitmap& bitmap, std::uint8_t v) { ::PlotGrey(bitmap, v); }
+void TsvgForm::PlotGrey(TBitmap& bitmap, std::uint8_t v) {
+  ::PlotGrey(bitmap, v);
+}

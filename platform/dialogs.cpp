@@ -6,14 +6,17 @@
 
 namespace {
 
-QWidget* ActiveParent() { return QApplication::activeWindow(); }
+QWidget* ActiveParent() {
+  return QApplication::activeWindow();
+}
 
 }  // namespace
 
 void InstallDesktopMessageBoxes() {
   InstallMessageHandlers({
       [](const std::string& text) {
-        QMessageBox::critical(ActiveParent(), QStringLiteral("Fehler"), QString::fromStdString(text));
+        QMessageBox::critical(ActiveParent(), QStringLiteral("Fehler"),
+                              QString::fromStdString(text));
       },
       [](const std::string& text) {
         QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),

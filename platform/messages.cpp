@@ -29,8 +29,12 @@ MessageHandlers InstallMessageHandlers(MessageHandlers handlers) {
   return std::exchange(Current(), std::move(handlers));
 }
 
-void ShowErrorMessage(const std::string& text) { Current().error(text); }
-void ShowPlainMessage(const std::string& text) { Current().plain(text); }
+void ShowErrorMessage(const std::string& text) {
+  Current().error(text);
+}
+void ShowPlainMessage(const std::string& text) {
+  Current().plain(text);
+}
 
 void HaltProgram(int exitCode) {
   Current().halt(exitCode);

@@ -12,7 +12,9 @@ MouseRouter::MouseRouter(QWidget* window) : QObject(window), window_(window) {
   qApp->installEventFilter(this);
 }
 
-MouseRouter::~MouseRouter() { qApp->removeEventFilter(this); }
+MouseRouter::~MouseRouter() {
+  qApp->removeEventFilter(this);
+}
 
 void MouseRouter::SetHandlers(QWidget* control, MouseHandlers handlers) {
   handlers_[control] = std::move(handlers);
@@ -48,8 +50,7 @@ QWidget* MouseRouter::ControlAt(QPointF windowPos) const {
 void MouseRouter::Route(QMouseEvent* event) {
   const QPointF windowPos = event->position();
   QWidget* target = capture_ ? capture_.data() : ControlAt(windowPos);
-  if (event->type() == QEvent::MouseButtonPress && event->button() == Qt::LeftButton &&
-      !capture_)
+  if (event->type() == QEvent::MouseButtonPress && event->button() == Qt::LeftButton && !capture_)
     capture_ = target;
   if (event->type() == QEvent::MouseButtonRelease && event->button() == Qt::LeftButton)
     capture_ = nullptr;

@@ -1,9 +1,9 @@
 // main() for tests that need a QApplication: headless unless a display is asked for.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
-
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM") || !*std::getenv("QT_QPA_PLATFORM"))

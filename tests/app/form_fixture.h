@@ -2,6 +2,8 @@
 // Runs the real window in a temporary working directory with a colour name file of the
 // test's choice, and answers its message boxes by recording them.
 
+#include <gtest/gtest.h>
+
 #include <QTest>
 #include <QWindow>
 #include <filesystem>
@@ -9,8 +11,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "app/svg_form.h"
 #include "catalogue/color_table.h"

@@ -1,10 +1,11 @@
 // The window as it opens: caption, size, every control in its place with its text.
+#include "app/form_layout.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/form_layout.h"
 #include "platform/image_control.h"
 #include "tests/app/form_fixture.h"
 
@@ -56,7 +57,8 @@ TEST_F(FormLayoutTest, ControlsSitWhereTheLayoutPutsThem) {
   }
   // Radio buttons keep their corner and may only grow to show their caption.
   for (auto [button, corner] : {std::pair{f.AllRButton, QPoint(131, 10)},
-                                {f.NetRButton, QPoint(256, 10)}, {f.svgRButton, QPoint(389, 10)}}) {
+                                {f.NetRButton, QPoint(256, 10)},
+                                {f.svgRButton, QPoint(389, 10)}}) {
     EXPECT_EQ(button->pos(), corner) << button->text().toStdString();
     EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
   }
@@ -75,8 +77,10 @@ TEST_F(FormLayoutTest, CaptionsAndLabelsAreExactAndUnclipped) {
   EXPECT_FALSE(f.AllRButton->isChecked());
   EXPECT_FALSE(f.NetRButton->isChecked());
   for (auto [label, caption] : {std::pair{f.AchromLabel, " unbunt (Graustufen):"},
-                                {f.HSILabel, "hHSI"}, {f.SVGLabel, "SVG"},
-                                {f.sortLabel, "sort."}, {f.nachLabel, "nach:"}}) {
+                                {f.HSILabel, "hHSI"},
+                                {f.SVGLabel, "SVG"},
+                                {f.sortLabel, "sort."},
+                                {f.nachLabel, "nach:"}}) {
     EXPECT_EQ(label->text(), QString::fromUtf8(caption));
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << caption;
   }
@@ -105,7 +109,8 @@ TEST_F(FormLayoutTest, StatusBarHasThirteenPanelsWithFixedLabelsAndEmptyReadout)
   for (int i : {1, 2, 4, 8, 11}) {
     auto* label = qobject_cast<QLabel*>(bar->PanelWidget(i));
     ASSERT_NE(label, nullptr);
-    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width() - label->indent())
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
+              label->contentsRect().width() - label->indent())
         << label->text().toStdString();
   }
 }
@@ -129,10 +134,10 @@ TEST_F(FormLayoutTest, FixedPicturesShowTheirFrames) {
     const QRgb p = shot.pixel(x, y);
     return RGB(qRed(p), qGreen(p), qBlue(p));
   };
-  EXPECT_EQ(at(104 + 451, 4), slate);   // above grey-line column 451
-  EXPECT_EQ(at(104 + 482, 9), slate);   // below column 482
+  EXPECT_EQ(at(104 + 451, 4), slate);  // above grey-line column 451
+  EXPECT_EQ(at(104 + 482, 9), slate);  // below column 482
   EXPECT_EQ(at(104 + 483, 4), rose);
-  EXPECT_EQ(at(104 + 514, 6), rose);    // the column right of the line's end
+  EXPECT_EQ(at(104 + 514, 6), rose);  // the column right of the line's end
   EXPECT_EQ(at(674 + 0, 25 + 60), slate);
   EXPECT_EQ(at(674 + 7, 25 + 60), clBlack);
   for (int column : {0, 6, 12, 18, 24}) EXPECT_EQ(at(674 + column, 25 + 300), clBlack) << column;
@@ -150,7 +155,8 @@ TEST_F(FormLayoutTest, TabRunsThroughTheTopBarOnly) {
     EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(),
               expected->objectName().toStdString());
   }
-  for (QWidget* w : f.RightPanel->findChildren<QWidget*>()) EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
+  for (QWidget* w : f.RightPanel->findChildren<QWidget*>())
+    EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
   for (QWidget* w : f.StatusBar->findChildren<QWidget*>()) EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
 }
 

@@ -36,9 +36,9 @@ TEST_F(ReadoutTest, WheelPositionsShowColourAndPointerAngle) {
     std::string angle;
   };
   const std::vector<Case> cases = {
-      {536, 336, "0"},   {336, 136, "90"},  {136, 336, "180"}, {336, 536, "270"},
-      {336, 336, "0"},   // the centre
-      {536, 337, "360"}, // 359.71 rounds up and is not folded back to 0
+      {536, 336, "0"},   {336, 136, "90"},  {136, 336, "180"},
+      {336, 536, "270"}, {336, 336, "0"},  // the centre
+      {536, 337, "360"},                   // 359.71 rounds up and is not folded back to 0
       {336, 236, "90"},  {200, 200, "135"},
   };
   for (const Case& c : cases) {
@@ -69,10 +69,10 @@ TEST_F(ReadoutTest, NamedMarkerShowsNumberNameAndForms) {
 
 TEST_F(ReadoutTest, WhiteCoveredAndOutsidePositionsEmptyTheReadout) {
   ChooseView(form().AllRButton);
-  for (auto [X, Y] : {std::pair{600, 600},   // white outside the disc
-                      {300, 0},              // the chart's top row, under the top bar
-                      {673, 300},            // its last column, under the right panel
-                      {300, 700}}) {         // under the status bar
+  for (auto [X, Y] : {std::pair{600, 600},  // white outside the disc
+                      {300, 0},             // the chart's top row, under the top bar
+                      {673, 300},           // its last column, under the right panel
+                      {300, 700}}) {        // under the status bar
     Press(OnChart(336, 336));
     ASSERT_NE(Readout(), Texts(5, ""));
     Move(OnChart(X, Y));
@@ -103,8 +103,7 @@ TEST_F(ReadoutTest, GreyLineShowsMarkersGapsAndWhiteOffTheLine) {
   EXPECT_EQ(Readout(), (Texts{SlotOf("grey"), "grey", "#808080", "rgb(128,128,128)", "unbunt"}));
   // Off the line while captured: white, which the table names.
   Move(At(form().AchromImage, 258, 40));
-  EXPECT_EQ(Readout(),
-            (Texts{SlotOf("white"), "white", "#FFFFFF", "rgb(255,255,255)", "unbunt"}));
+  EXPECT_EQ(Readout(), (Texts{SlotOf("white"), "white", "#FFFFFF", "rgb(255,255,255)", "unbunt"}));
   Release(At(form().AchromImage, 258, 40));
   // The Cream gap between markers.
   Press(At(form().AchromImage, 100, 0));

@@ -67,9 +67,9 @@ TEST_F(ReadoutTest, OtherControlsTouchNothing) {
   Press(OnChart(592, 338), Qt::RightButton);
   Release(At(form().RightPanel, 10, 660), Qt::RightButton);  // below the strips' frame
   const Texts shown = Readout();
-  for (QPoint p : {At(form().HSILabel, 3, 3), At(form().LogoImage, 5, 5),
-                   At(form().BorderImage, 0, 100), At(form().StatusBar, 300, 10),
-                   At(form().TopPanel, 640, 22)}) {
+  for (QPoint p :
+       {At(form().HSILabel, 3, 3), At(form().LogoImage, 5, 5), At(form().BorderImage, 0, 100),
+        At(form().StatusBar, 300, 10), At(form().TopPanel, 640, 22)}) {
     Press(p, Qt::LeftButton);
     Move(p + QPoint(1, 0));
     Release(p + QPoint(1, 0), Qt::LeftButton);

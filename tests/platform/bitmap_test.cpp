@@ -35,13 +35,13 @@ struct LineCase {
 
 TEST(Canvas, LineStopsBeforeItsEndPointAndClipsAtEdges) {
   const std::vector<LineCase> cases = {
-      {1, 1, 4, 1, {{1, 1}, {2, 1}, {3, 1}}},         // horizontal: end (4,1) undrawn
-      {4, 2, 1, 2, {{4, 2}, {3, 2}, {2, 2}}},         // right to left
-      {0, 0, 0, 3, {{0, 0}, {0, 1}, {0, 2}}},         // vertical
-      {2, 2, 2, 2, {}},                               // zero length draws nothing
-      {-2, 0, 2, 0, {{0, 0}, {1, 0}}},                // starts left of the bitmap
-      {3, 3, 7, 3, {{3, 3}, {4, 3}}},                 // runs past the right edge (width 5)
-      {0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}}},         // diagonal
+      {1, 1, 4, 1, {{1, 1}, {2, 1}, {3, 1}}},  // horizontal: end (4,1) undrawn
+      {4, 2, 1, 2, {{4, 2}, {3, 2}, {2, 2}}},  // right to left
+      {0, 0, 0, 3, {{0, 0}, {0, 1}, {0, 2}}},  // vertical
+      {2, 2, 2, 2, {}},                        // zero length draws nothing
+      {-2, 0, 2, 0, {{0, 0}, {1, 0}}},         // starts left of the bitmap
+      {3, 3, 7, 3, {{3, 3}, {4, 3}}},          // runs past the right edge (width 5)
+      {0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}}},  // diagonal
   };
   for (const LineCase& c : cases) {
     TBitmap bitmap(5, 4);
@@ -56,7 +56,6 @@ TEST(Canvas, LineStopsBeforeItsEndPointAndClipsAtEdges) {
     expectedCanvas.SetBrushColor(clWhite);
     expectedCanvas.FillClipRect();
     for (auto [x, y] : c.drawn) expected.SetPixel(x, y, RGB(1, 2, 3));
-    EXPECT_EQ(bitmap, expected) << "line " << c.x0 << "," << c.y0 << " to " << c.x1 << ","
-                                << c.y1;
+    EXPECT_EQ(bitmap, expected) << "line " << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1;
   }
 }
