@@ -25,3 +25,11 @@ need_packages() {
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation)
 # What the tests and benchmarks need on top.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils)
+# The real-window test reads the status bar through the accessibility bus.
+TEST_PACKAGES+=(python3-pyatspi at-spi2-core dbus-daemon dbus-bin)
+# The install tests: validators, the Debian package (dpkg-shlibdeps, file) and Wayland.
+TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file weston qt6-wayland)
+# The fuzz run: libFuzzer comes with clang's run-time libraries.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# bench/run on top of the test packages: the start-up timer, GNU time and the two peers.
+BENCH_PACKAGES=(python3-xlib time gpick kcolorchooser)

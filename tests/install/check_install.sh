@@ -10,7 +10,9 @@
 #             without a single remark;
 #   launch    the program started as a menu would start it (the entry's Exec in the entry's
 #             Path) opens its window with the named colours of the installed colour file on
-#             the chart, and E ends it with exit code 0.
+#             the chart, and E ends it with exit code 0;
+#   wayland   the same program on a headless Wayland compositor: it opens its window under
+#             the entry's name, draws the named colours, stays up, and ends on SIGTERM.
 set -euo pipefail
 
 step=$1 build=$2 source=$3 prefix=$4
@@ -23,6 +25,7 @@ icon_sizes=(16 32 48 64 128)
 work=$(mktemp -d "${TMPDIR:-/tmp}/farbkreis-install.XXXXXX")
 cleanup() {
   [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
+  [ -n "${WESTON_PID:-}" ] && kill "$WESTON_PID" 2>/dev/null && wait "$WESTON_PID" 2>/dev/null
   stop_xvfb
   rm -rf "$work"
 }
@@ -115,6 +118,22 @@ check_validate() {
   return 0
 }
 
+# check_named_colours_shown PICTURE COLOR_FILE: every colourful (not grey) colour of the
+# file appears in the picture with its exact value.
+check_named_colours_shown() {
+  sed -n 's/.*rgb( *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)).*/\1 \2 \3/p' "$2" |
+    while read -r r g b; do
+      [ "$r" = "$g" ] && [ "$g" = "$b" ] || printf '#%02X%02X%02X\n' "$r" "$g" "$b"
+    done | sort -u >"$work/named.txt"
+  convert "$1" -format %c histogram:info:- | grep -o '#[0-9A-F]\{6\}' | sort -u >"$work/shown.txt"
+  local named missing
+  named=$(wc -l <"$work/named.txt")
+  missing=$(comm -23 "$work/named.txt" "$work/shown.txt")
+  [ "$named" -ge 100 ] || fail "only $named colourful colours in $2"
+  [ -z "$missing" ] || fail "named colours missing from the picture:"$'\n'"$missing"
+  echo "the picture shows all $named colourful named colours"
+}
+
 check_launch() {
   local exec path startup_class
   exec=$(desktop_key Exec)
@@ -150,18 +169,8 @@ check_launch() {
   # Every colourful named colour of the installed file shows on the chart (1, 24; 674 x 674)
   # with its exact value; the greys go to the grey line.
   import -window "$MAIN_WINDOW" "$work/window.png"
-  sed -n 's/.*rgb( *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)).*/\1 \2 \3/p' "$root$path/ColorNames.txt" |
-    while read -r r g b; do
-      [ "$r" = "$g" ] && [ "$g" = "$b" ] || printf '#%02X%02X%02X\n' "$r" "$g" "$b"
-    done | sort -u >"$work/named.txt"
-  convert "$work/window.png" -crop 674x674+1+24 +repage -format %c histogram:info:- |
-    grep -o '#[0-9A-F]\{6\}' | sort -u >"$work/chart.txt"
-  local named missing
-  named=$(wc -l <"$work/named.txt")
-  missing=$(comm -23 "$work/named.txt" "$work/chart.txt")
-  [ "$named" -ge 100 ] || fail "only $named colourful colours in the installed ColorNames.txt"
-  [ -z "$missing" ] || fail "named colours missing from the chart:"$'\n'"$missing"
-  echo "chart shows all $named colourful named colours"
+  convert "$work/window.png" -crop 674x674+1+24 +repage "$work/chart.png"
+  check_named_colours_shown "$work/chart.png" "$root$path/ColorNames.txt"
 
   local code=0
   close_with_key "$APP_PID" "$MAIN_WINDOW" || code=$?
@@ -174,10 +183,81 @@ check_launch() {
   return 0
 }
 
+check_wayland() {
+  local path program
+  path=$(desktop_key Path)
+  program=$installed/bin/$(desktop_key Exec)
+  # A compositor of our own: its socket lies in a private runtime folder. The pixman renderer
+  # and --debug let weston-screenshooter read back what the program drew. No on-screen
+  # keyboard: one helper program of the compositor's fewer. (Its kiosk shell would do without
+  # the other one, but shows nothing of a window of fixed size.)
+  local runtime=$work/wayland-runtime
+  mkdir -m 700 "$runtime"
+  printf '[input-method]\npath=\n' >"$work/weston.ini"
+  XDG_RUNTIME_DIR=$runtime weston --config="$work/weston.ini" \
+    --backend=headless-backend.so --use-pixman --debug --socket=wayland-farbkreis \
+    --width=1024 --height=900 --idle-time=0 >"$work/weston.log" 2>&1 &
+  WESTON_PID=$!
+  local tries=0
+  until [ -S "$runtime/wayland-farbkreis" ]; do
+    if ! kill -0 "$WESTON_PID" 2>/dev/null || [ $((tries += 1)) -gt 100 ]; then
+      cat "$work/weston.log" >&2
+      fail "weston did not start"
+      return
+    fi
+    sleep 0.1
+  done
+  export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=wayland-farbkreis
+  # WAYLAND_DEBUG logs the client's requests: the window's title, app id and buffers.
+  (cd "$root$path" && exec env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program") \
+    >"$work/program.log" 2>&1 &
+  APP_PID=$!
+
+  tries=0
+  until grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$work/program.log"; do
+    if ! kill -0 "$APP_PID" 2>/dev/null || [ $((tries += 1)) -gt 200 ]; then
+      tail -n 30 "$work/program.log" >&2
+      fail "the program drew no window on Wayland"
+      return
+    fi
+    sleep 0.1
+  done
+  # The compositor matches the window to the desktop entry by its app id.
+  grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" "$work/program.log" ||
+    fail "the window's app id is not $app_id"
+  grep -q 'xdg_toplevel@[0-9]*\.set_title(" Farbkreis, Netscape-Farben' "$work/program.log" ||
+    fail "the window's title is not the program's caption"
+
+  # Still up a second later, with its chart drawn.
+  sleep 1
+  kill -0 "$APP_PID" 2>/dev/null || fail "the program ended by itself on Wayland"
+  mkdir "$work/screen"
+  if (cd "$work/screen" && timeout 20 weston-screenshooter >/dev/null 2>&1); then
+    check_named_colours_shown "$(ls "$work/screen"/*.png)" "$root$path/ColorNames.txt"
+  else
+    fail "weston-screenshooter could not take a picture"
+  fi
+
+  # The session ending: SIGTERM. Qt's default is to die of it at once; a crash or a hang
+  # would show as another code.
+  local code=0
+  kill -TERM "$APP_PID"
+  tries=0
+  while kill -0 "$APP_PID" 2>/dev/null && [ $((tries += 1)) -le 100 ]; do sleep 0.1; done
+  wait "$APP_PID" || code=$?
+  APP_PID=
+  case $code in
+    0 | 143) echo "ended with exit code $code after SIGTERM" ;;
+    *) fail "exit code $code after SIGTERM" ;;
+  esac
+  return 0
+}
+
 case $step in
   files) check_files ;;
   validate) check_validate ;;
   launch) check_launch ;;
+  wayland) check_wayland ;;
   *) echo "unknown step '$step'" >&2; exit 2 ;;
 esac
 
