@@ -7,6 +7,7 @@
 #include "app/app_identity.h"
 #include "app/svg_form.h"
 #include "platform/dialogs.h"
+#include "platform/termination.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     const QRect available = screen->availableGeometry();
     form.move(available.center() - form.rect().center());
   }
+  CloseOnTerminationSignals(&form);
   form.show();
   return application.exec();
 }

@@ -238,8 +238,7 @@ check_wayland() {
     fail "weston-screenshooter could not take a picture"
   fi
 
-  # The session ending: SIGTERM. Qt's default is to die of it at once; a crash or a hang
-  # would show as another code.
+  # The session ending: SIGTERM closes the window as its close button would.
   local code=0
   kill -TERM "$APP_PID"
   tries=0
@@ -247,7 +246,7 @@ check_wayland() {
   wait "$APP_PID" || code=$?
   APP_PID=
   case $code in
-    0 | 143) echo "ended with exit code $code after SIGTERM" ;;
+    0) echo "ended with exit code 0 after SIGTERM" ;;
     *) fail "exit code $code after SIGTERM" ;;
   esac
   return 0
