@@ -40,17 +40,25 @@ TImage* MakeImage(QWidget* parent, const QRect& geometry) {
 }
 
 // A label keeps its place and grows to its caption when the font is wider than the design
-// font; a centred one grows evenly on both sides.
-QLabel* MakeLabel(QWidget* parent, const QString& caption, const QRect& geometry,
+// font; a centred one grows evenly on both sides. Where even its parent is too narrow, the
+// letters close up a little rather than lose a pixel of the last one.
+QLabel* MakeLabel(QWidget* parent, int parentWidth, const QString& caption, const QRect& geometry,
                   Qt::Alignment alignment) {
   auto* label = new QLabel(caption, parent);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(alignment | Qt::AlignVCenter);
+  QFont font = label->font();
+  int needed = QFontMetrics(font).horizontalAdvance(caption);
+  for (qreal spacing = -0.1; needed > parentWidth && spacing >= -0.5; spacing -= 0.1) {
+    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    needed = QFontMetrics(font).horizontalAdvance(caption);
+  }
+  label->setFont(font);
   QRect box = geometry;
-  const int needed = label->fontMetrics().horizontalAdvance(caption);
   if (needed > box.width()) {
     if (alignment & Qt::AlignHCenter) box.moveLeft(box.left() - (needed - box.width() + 1) / 2);
     box.setWidth(needed);
+    box.moveLeft(std::clamp(box.left(), 0, std::max(0, parentWidth - needed)));
   }
   label->setGeometry(box);
   return label;
@@ -104,8 +112,9 @@ void TsvgForm::CreateTopPanel() {
 
   LimitImage = MakeImage(TopPanel, layout::kLimitImage);
   LimitImage->SetPicture(LimitPicture());
-  AchromLabel = MakeLabel(TopPanel, QStringLiteral(" unbunt (Graustufen):"), layout::kAchromLabel,
-                          Qt::AlignLeft);
+  AchromLabel =
+      MakeLabel(TopPanel, layout::kTopPanel.width(), QStringLiteral(" unbunt (Graustufen):"),
+                layout::kAchromLabel, Qt::AlignLeft);
   QPalette grey = AchromLabel->palette();
   grey.setColor(QPalette::WindowText, ToQColor(clGray));
   AchromLabel->setPalette(grey);
@@ -147,13 +156,17 @@ void TsvgForm::CreateRightPanel() {
   BorderImage = MakeImage(RightPanel, layout::kBorderImage);
   BorderImage->SetPicture(BorderPicture());
   Sort0Image = MakeImage(RightPanel, layout::kSort0Image);
-  HSILabel = MakeLabel(RightPanel, QStringLiteral("hHSI"), layout::kHSILabel, Qt::AlignLeft);
+  HSILabel = MakeLabel(RightPanel, layout::kRightPanel.width(), QStringLiteral("hHSI"),
+                       layout::kHSILabel, Qt::AlignLeft);
   Sort1Image = MakeImage(RightPanel, layout::kSort1Image);
   Sort2Image = MakeImage(RightPanel, layout::kSort2Image);
   Sort3Image = MakeImage(RightPanel, layout::kSort3Image);
-  SVGLabel = MakeLabel(RightPanel, QStringLiteral("SVG"), layout::kSVGLabel, Qt::AlignHCenter);
-  sortLabel = MakeLabel(RightPanel, QStringLiteral("sort."), layout::kSortLabel, Qt::AlignHCenter);
-  nachLabel = MakeLabel(RightPanel, QStringLiteral("nach:"), layout::kNachLabel, Qt::AlignHCenter);
+  SVGLabel = MakeLabel(RightPanel, layout::kRightPanel.width(), QStringLiteral("SVG"),
+                       layout::kSVGLabel, Qt::AlignHCenter);
+  sortLabel = MakeLabel(RightPanel, layout::kRightPanel.width(), QStringLiteral("sort."),
+                        layout::kSortLabel, Qt::AlignHCenter);
+  nachLabel = MakeLabel(RightPanel, layout::kRightPanel.width(), QStringLiteral("nach:"),
+                        layout::kNachLabel, Qt::AlignHCenter);
 }
 
 void TsvgForm::CreateStatusBar() {

@@ -82,7 +82,11 @@ TEST_F(FormLayoutTest, CaptionsAndLabelsAreExactAndUnclipped) {
                                 {f.sortLabel, "sort."},
                                 {f.nachLabel, "nach:"}}) {
     EXPECT_EQ(label->text(), QString::fromUtf8(caption));
-    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << caption;
+    const int advance = label->fontMetrics().horizontalAdvance(label->text());
+    EXPECT_GE(label->width(), advance) << caption;
+    // ... and the parent shows all of it.
+    EXPECT_GE(label->x(), 0) << caption;
+    EXPECT_LE(label->x() + advance, label->parentWidget()->width()) << caption;
   }
   EXPECT_EQ(f.AchromLabel->palette().color(QPalette::WindowText), QColor(128, 128, 128));
 }
