@@ -19,7 +19,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -33,6 +32,20 @@
 #include "platform/status_bar.h"
 
 namespace {
+
+// AddressSanitizer keeps freed blocks in quarantine, so resident memory grows under it
+// whatever the program does; there LeakSanitizer checks for leaks at exit instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMemoryMeaningful = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kResidentMemoryMeaningful = false;
+#else
+constexpr bool kResidentMemoryMeaningful = true;
+#endif
+#else
+constexpr bool kResidentMemoryMeaningful = true;
+#endif
 
 long ResidentKiB() {
   std::ifstream status("/proc/self/status");
@@ -100,11 +113,28 @@ class Model {
   }
 
   // Applies one event; returns the expected emptiness of the panels, or -1 when the event
-  // must leave the panels exactly as they were.
+  // must leave the panels exactly as they were. A press or release somewhere else than the
+  // last move comes after a move there, as the pointer has to travel before it clicks.
   int Apply(Action action, Qt::MouseButton button, QPoint p) {
-    const Target target = capture_ ? *capture_ : At(p);
-    if (action == Action::Press && button == Qt::LeftButton) capture_ = target;
-    if (action == Action::Release && button == Qt::LeftButton) capture_.reset();
+    int moved = -1;
+    if (action != Action::Move && p != last_) moved = Deliver(Action::Move, button, p);
+    last_ = p;
+    const int result = Deliver(action, button, p);
+    return result == -1 ? moved : result;
+  }
+
+  void MovedTo(QPoint p) { last_ = p; }
+
+  bool tracking = false;
+
+ private:
+  int Deliver(Action action, Qt::MouseButton button, QPoint p) {
+    const Target target = captured_ ? capture_ : At(p);
+    if (action == Action::Press && button == Qt::LeftButton) {
+      captured_ = true;
+      capture_ = target;
+    }
+    if (action == Action::Release && button == Qt::LeftButton) captured_ = false;
     switch (target.kind) {
       case Kind::Image:
         if (action == Action::Release) {
@@ -124,11 +154,10 @@ class Model {
     }
   }
 
-  bool tracking = false;
-
- private:
   TsvgForm& form_;
-  std::optional<Target> capture_;
+  QPoint last_;
+  bool captured_ = false;  // a left press captured the mouse for capture_
+  Target capture_;
 };
 
 std::array<QString, 5> Panels(TsvgForm& form) {
@@ -140,7 +169,15 @@ std::array<QString, 5> Panels(TsvgForm& form) {
 
 }  // namespace
 
+// Moves and releases outside the window are meant; QTest's warning about each says nothing.
+QtMessageHandler standardMessages = nullptr;
+void QuietOutside(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains(QLatin1String("occurs outside target window"))) return;
+  standardMessages(type, context, message);
+}
+
 int main(int argc, char** argv) {
+  standardMessages = qInstallMessageHandler(QuietOutside);
   if (!std::getenv("QT_QPA_PLATFORM") || !*std::getenv("QT_QPA_PLATFORM"))
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication application(argc, argv);
@@ -205,7 +242,12 @@ int main(int argc, char** argv) {
       }
     };
 
+    // The pointer starts at a known place, over the top bar, where a move changes nothing.
+    QTest::mouseMove(window, QPoint(690, 12));
+    model.MovedTo(QPoint(690, 12));
+
     Qt::MouseButton held = Qt::NoButton;
+    QPoint pressedAt;
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     for (long n = 0; n < events && failures < 10; ++n) {
       Action action;
@@ -215,12 +257,18 @@ int main(int argc, char** argv) {
         action = uniform(0, 9) < 4 ? Action::Move : Action::Press;
         if (action == Action::Press) {
           button = buttons[uniform(0, 2)];
-          // A left click on the exit button would end the run.
-          while (button == Qt::LeftButton && exitButton.contains(p)) p = pick();
+          // A press outside would belong to another program; a left click on the exit button
+          // would end the run.
+          while (!form.rect().contains(p) || (button == Qt::LeftButton && exitButton.contains(p)))
+            p = pick();
           held = button;
+          pressedAt = p;
         }
       } else {
         action = uniform(0, 9) < 7 ? Action::Move : Action::Release;
+        // Half the releases come back to where the button went down: a click, which also
+        // changes the view when it is on a radio button.
+        if (action == Action::Release && uniform(0, 1) == 0) p = pressedAt;
         if (action == Action::Release) {
           while (button == Qt::LeftButton && exitButton.contains(p)) p = pick();
           held = Qt::NoButton;
@@ -284,7 +332,9 @@ int main(int argc, char** argv) {
               perKind[0], perKind[1], perKind[2], perKind[3], trackedEvents);
   std::printf("VmRSS KiB: after 1000 events %ld, highest later %ld, at the end %ld, growth %ld\n",
               rssAt1000, rssMax, rssEnd, rssAt1000 < 0 ? 0 : std::max(0L, rssMax - rssAt1000));
-  if (rssAt1000 > 0 && rssMax - rssAt1000 > slackKiB) {
+  if (!kResidentMemoryMeaningful)
+    std::printf("memory growth not judged: AddressSanitizer's quarantine holds freed blocks\n");
+  else if (rssAt1000 > 0 && rssMax - rssAt1000 > slackKiB) {
     std::fprintf(stderr, "resident memory grew by %ld KiB after the first 1000 events (slack %ld)\n",
                  rssMax - rssAt1000, slackKiB);
     ++failures;

@@ -1,0 +1,194 @@
+#!/usr/bin/python3
+"""Start-up time and peak memory of a desktop program under an X display.
+
+Start-up: from the moment the program is started to the moment the X server maps its first
+top-level window (MapNotify on the root window). Peak memory: VmHWM of the process, read
+once its window has been shown for a while, just before it is closed.
+
+  startup.py time   --runs N --warmup W --cwd DIR -- PROGRAM ARGS...
+  startup.py memory --settle S --close key:e|term --cwd DIR -- PROGRAM ARGS...
+  startup.py shot   --out FILE.ppm --cwd DIR -- PROGRAM ARGS...
+
+Prints one line of JSON. Needs DISPLAY and python3-xlib.
+"""
+import argparse
+import json
+import os
+import select
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, display
+
+
+def start_and_wait_for_map(argv, cwd, timeout):
+    """Starts argv; returns (process, seconds to first map, window) or raises on timeout."""
+    disp = display.Display()
+    root = disp.screen().root
+    root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    disp.sync()
+    while disp.pending_events():
+        disp.next_event()
+    started = time.perf_counter()
+    proc = subprocess.Popen(argv, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            start_new_session=True)
+    fd = disp.fileno()
+    deadline = started + timeout
+    while True:
+        while disp.pending_events():
+            event = disp.next_event()
+            if event.type == X.MapNotify and not event.override:
+                mapped = time.perf_counter()
+                window = event.window
+                disp.close()
+                return proc, mapped - started, window.id
+        if proc.poll() is not None:
+            disp.close()
+            raise RuntimeError(f"{argv[0]} ended with code {proc.returncode} before mapping a window")
+        left = deadline - time.perf_counter()
+        if left <= 0:
+            stop(proc)
+            disp.close()
+            raise RuntimeError(f"{argv[0]} mapped no window within {timeout} s")
+        select.select([fd], [], [], min(left, 0.05))
+
+
+def stop(proc):
+    if proc.poll() is None:
+        try:
+            os.killpg(proc.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        try:
+            proc.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            os.killpg(proc.pid, signal.SIGKILL)
+            proc.wait()
+
+
+def child_pid(pid):
+    out = subprocess.run(["ps", "-o", "pid=", "--ppid", str(pid)], capture_output=True,
+                         text=True).stdout.split()
+    return int(out[0]) if out else None
+
+
+def peak_kb(pid):
+    """Largest VmHWM among the process and its children (a launcher may exec or fork)."""
+    best = 0
+    pids = [pid]
+    try:
+        out = subprocess.run(["ps", "-o", "pid=", "--ppid", str(pid)], capture_output=True,
+                             text=True).stdout
+        pids += [int(p) for p in out.split()]
+    except OSError:
+        pass
+    for p in pids:
+        try:
+            with open(f"/proc/{p}/status") as status:
+                for line in status:
+                    if line.startswith("VmHWM:"):
+                        best = max(best, int(line.split()[1]))
+        except OSError:
+            pass
+    return best
+
+
+def chart_colours(path):
+    """Distinct colours of the chart area (window columns 1..673, rows 25..697) other than
+    white and Cream: the named colours drawn as markers in the named view."""
+    with open(path, "rb") as f:
+        data = f.read()
+    fields, pos = [], 0
+    while len(fields) < 4:  # P6, width, height, maxval; comments are not written by import
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        start = pos
+        while not data[pos:pos + 1].isspace():
+            pos += 1
+        fields.append(data[start:pos])
+    pos += 1
+    if fields[0] != b"P6" or fields[3] != b"255":
+        raise RuntimeError("expected an 8-bit PPM screenshot")
+    width, height = int(fields[1]), int(fields[2])
+    seen = set()
+    for y in range(25, min(698, height)):
+        row = pos + y * width * 3
+        for x in range(1, min(674, width)):
+            seen.add(data[row + 3 * x: row + 3 * x + 3])
+    seen.discard(bytes([255, 255, 255]))
+    seen.discard(bytes([255, 251, 240]))
+    return len(seen)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("mode", choices=["time", "memory", "shot"])
+    parser.add_argument("--runs", type=int, default=10)
+    parser.add_argument("--warmup", type=int, default=2)
+    parser.add_argument("--settle", type=float, default=1.0)
+    parser.add_argument("--close", default="term")
+    parser.add_argument("--cwd", default=os.getcwd())
+    parser.add_argument("--timeout", type=float, default=30.0)
+    parser.add_argument("--out")
+    if "--" not in sys.argv:
+        parser.error("the program to start follows --")
+    split = sys.argv.index("--")
+    args = parser.parse_args(sys.argv[1:split])
+    argv = sys.argv[split + 1:]
+
+    if args.mode == "time":
+        times = []
+        for run in range(args.warmup + args.runs):
+            proc, seconds, _ = start_and_wait_for_map(argv, args.cwd, args.timeout)
+            stop(proc)
+            if run >= args.warmup:
+                times.append(seconds * 1000.0)
+        print(json.dumps({"median_ms": statistics.median(times), "min_ms": min(times),
+                          "max_ms": max(times), "runs": len(times),
+                          "all_ms": [round(t, 1) for t in times]}))
+    elif args.mode == "memory":
+        # GNU time reports the maximum resident set of the program after it has ended; VmHWM
+        # read while the window is up says the same from inside and needs no clean exit.
+        with tempfile.NamedTemporaryFile("r", suffix=".maxrss") as report:
+            proc, seconds, window = start_and_wait_for_map(
+                ["/usr/bin/time", "-f", "%M", "-o", report.name] + argv, args.cwd, args.timeout)
+            time.sleep(args.settle)
+            kb = peak_kb(proc.pid)
+            child = child_pid(proc.pid)
+            if args.close.startswith("key:"):
+                # With no window manager nobody gives the window the focus; keys need it.
+                subprocess.run(["xdotool", "windowfocus", str(window)], check=False)
+                time.sleep(0.1)
+                subprocess.run(["xdotool", "key", args.close[4:]], check=False)
+            elif child:
+                os.kill(child, signal.SIGTERM)
+            try:
+                proc.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                pass
+            closed = proc.poll() is not None
+            stop(proc)
+            text = report.read().strip().splitlines()
+            maxrss = int(text[-1]) if closed and text and text[-1].isdigit() else None
+            exit_note = text[0] if text and not text[0].isdigit() else ""
+        print(json.dumps({"vmhwm_kb": kb, "maxrss_kb": maxrss, "map_ms": seconds * 1000.0,
+                          "closed": closed, "note": exit_note}))
+    else:
+        proc, seconds, window = start_and_wait_for_map(argv, args.cwd, args.timeout)
+        # The screenshot is taken at once: what is on screen at map time is what counts.
+        subprocess.run(["import", "-window", str(window), "-depth", "8", "ppm:" + args.out], check=True)
+        stop(proc)
+        print(json.dumps({"window": window, "map_ms": seconds * 1000.0, "shot": args.out,
+                          "chart_colours": chart_colours(args.out)}))
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except RuntimeError as error:
+        print(json.dumps({"error": str(error)}))
+        sys.exit(1)

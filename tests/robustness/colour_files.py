@@ -1,0 +1,306 @@
+#!/usr/bin/python3
+"""Colour name files a user may really have, fed to the real program under an X server of
+its own. Each case prepares a working folder, starts the program there and follows what it
+shows: message boxes are found by caption with xdotool and answered with Return, the main
+window is checked (its strips show the colours the file defines) and closed with the key E,
+and the exit code is checked. Prints each case's time to its first window.
+
+  colour_files.py PROGRAM [CASE...]
+"""
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+MAIN_CAPTION = " Farbkreis, Netscape-Farben"
+MISSING = "missing file box"
+IO_ERROR = "error box"
+TOO_MANY = "too many colours box"
+WINDOW = "window"
+HANG_LIMIT = 20.0  # seconds; only a hang takes this long
+
+
+def reference_colours(data):
+    """The colours a file defines, read by the format's rules one at a time; None when it
+    defines more than 149."""
+    colours = []
+    i = 0
+    while i < len(data):
+        if data[i] == 0x1A:
+            break
+        end = data.find(b"\n", i)
+        last = end < 0
+        if last:
+            end = len(data)
+        raw = data[i:end]
+        ends_file = False
+        z = raw.find(b"\x1a")
+        if z >= 0:
+            ends_file = raw.find(b"\x1a", z + 1) >= 0
+            raw = raw[:z]
+        text = raw.replace(b"\r", b"")
+        rest = text[1:]
+        blank = rest.find(b" ")
+        if text and blank >= 0 and len(rest) - (blank + 1) > 5:
+            if len(colours) == 149:
+                return None
+            values, k = [], blank + 1
+            for _ in range(3):
+                while k < len(rest) and not 48 <= rest[k] <= 57:
+                    k += 1
+                value = 0
+                while k < len(rest) and 48 <= rest[k] <= 57:
+                    value = (10 * value + rest[k] - 48) % 256
+                    k += 1
+                values.append(value)
+            colours.append(tuple(values))
+        if ends_file or last:
+            break
+        i = end + 1
+    return colours
+
+
+def shipped():
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, "..", "..", "data", "ColorNames.txt"), "rb") as f:
+        return f.read()
+
+
+def colour_lines(n):
+    return b"".join(b" c%d %d %d %d\n" % (i, i % 256, (7 * i) % 256, (13 * i) % 256)
+                    for i in range(1, n + 1))
+
+
+def write(folder, data):
+    with open(os.path.join(folder, "ColorNames.txt"), "wb") as f:
+        f.write(data)
+
+
+def random_binary():
+    # A fixed seed; the case asserts below that these bytes define a table, not too many.
+    generator = random.Random(20240501)
+    return bytes(generator.getrandbits(8) for _ in range(8192))
+
+
+def huge_line(folder):
+    # One line of 200 MB that defines one colour: the numbers come first, then letters only.
+    with open(os.path.join(folder, "ColorNames.txt"), "wb") as f:
+        f.write(b" huge 12 34 56 ")
+        block = b"x" * (1 << 20)
+        for _ in range(200):
+            f.write(block)
+        f.write(b"\n")
+    return [(12, 34, 56)]
+
+
+def unreadable(folder):
+    # Reading /proc/self/mem from its start fails with EIO whoever we are, root included.
+    os.symlink("/proc/self/mem", os.path.join(folder, "ColorNames.txt"))
+
+
+def no_permission(folder):
+    write(folder, shipped())
+    os.chmod(os.path.join(folder, "ColorNames.txt"), 0)
+
+
+# name, preparation (returns the colours the window must show, or None), expected sequence,
+# time allowed before a hang is declared.
+CASES = [
+    ("missing", lambda d: [], [MISSING, WINDOW], HANG_LIMIT),
+    ("empty", lambda d: write(d, b"") or [], [WINDOW], HANG_LIMIT),
+    ("folder named ColorNames.txt",
+     lambda d: os.mkdir(os.path.join(d, "ColorNames.txt")) or [], [MISSING, WINDOW], HANG_LIMIT),
+    ("read fails (EIO)", lambda d: unreadable(d) or [], [IO_ERROR, WINDOW], HANG_LIMIT),
+    ("no read permission", lambda d: no_permission(d) or [], [IO_ERROR, WINDOW], HANG_LIMIT),
+    ("149 colour lines", lambda d: write(d, colour_lines(149)) or reference_colours(colour_lines(149)),
+     [WINDOW], HANG_LIMIT),
+    ("150 colour lines", lambda d: write(d, colour_lines(150)), [TOO_MANY], HANG_LIMIT),
+    ("10000 colour lines", lambda d: write(d, colour_lines(10000)), [TOO_MANY], HANG_LIMIT),
+    ("one 200 MB line", huge_line, [WINDOW], 180.0),
+    ("random binary", lambda d: write(d, random_binary()) or reference_colours(random_binary()),
+     [WINDOW], HANG_LIMIT),
+    ("UTF-8 with byte-order mark",
+     lambda d: write(d, b"\xef\xbb\xbf" + shipped()) or reference_colours(b"\xef\xbb\xbf" + shipped()),
+     [WINDOW], HANG_LIMIT),
+    ("lone CR line ends",
+     lambda d: write(d, shipped().replace(b"\n", b"\r")) or reference_colours(shipped().replace(b"\n", b"\r")),
+     [WINDOW], HANG_LIMIT),
+    ("shipped file", lambda d: write(d, shipped()) or reference_colours(shipped()), [WINDOW], HANG_LIMIT),
+]
+
+
+def find_window(caption):
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", caption],
+                         capture_output=True, text=True).stdout.split()
+    return out[0] if out else None
+
+
+def wait_for(proc, what, deadline):
+    """Polls until a window of `what` shows; returns its id, or a string saying what
+    happened instead."""
+    caption = {MISSING: "^Fehler$", IO_ERROR: "^Fehler$", TOO_MANY: "^farbkreis$",
+               WINDOW: "^" + MAIN_CAPTION}[what]
+    while time.monotonic() < deadline:
+        # The main window must never show before a box that comes first.
+        if what != WINDOW and find_window("^" + MAIN_CAPTION):
+            return "the main window opened before the " + what
+        window = find_window(caption)
+        if window:
+            return int(window)
+        if proc.poll() is not None:
+            return "the program ended with code %d while waiting for the %s" % (proc.returncode, what)
+        time.sleep(0.02)
+    return "no %s within the time allowed" % what
+
+
+def press(window, key):
+    # No window manager gives the focus; a key goes to the focused window.
+    subprocess.run(["xdotool", "windowfocus", str(window)], check=False)
+    time.sleep(0.05)
+    subprocess.run(["xdotool", "key", key], check=False)
+
+
+def strip_colours(window):
+    """Distinct colours of the first strip (window columns 675..679, rows 86..673)."""
+    ppm = subprocess.run(["import", "-window", str(window), "-depth", "8", "ppm:-"], capture_output=True,
+                         check=True).stdout
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while ppm[pos:pos + 1].isspace():
+            pos += 1
+        start = pos
+        while not ppm[pos:pos + 1].isspace():
+            pos += 1
+        fields.append(ppm[start:pos])
+    pos += 1
+    if fields[0] != b"P6" or fields[3] != b"255":
+        raise RuntimeError("expected an 8-bit PPM screenshot")
+    width = int(fields[1])
+    seen = set()
+    for y in range(86, 674):
+        at = pos + (y * width + 677) * 3
+        seen.add(tuple(ppm[at:at + 3]))
+    return seen
+
+
+main_window = [None]  # seconds from the start to the main window in the last case
+
+
+def run_case(program, name, prepare, expected, limit):
+    folder = tempfile.mkdtemp(prefix="farbkreis-files-")
+    try:
+        colours = prepare(folder)
+        if WINDOW in expected and colours is None:
+            return "the case's own file defines too many colours", None
+        started = time.monotonic()
+        deadline = started + limit
+        proc = subprocess.Popen([program], cwd=folder, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.PIPE)
+        first_window = None
+        main_window[0] = None
+        try:
+            for step in expected:
+                window = wait_for(proc, step, deadline)
+                if isinstance(window, str):
+                    return window, first_window
+                if first_window is None:
+                    first_window = time.monotonic() - started
+                if step == WINDOW:
+                    main_window[0] = time.monotonic() - started
+                    if IO_ERROR in expected:
+                        # The failed read stopped the start-up before the strips were drawn:
+                        # the black border picture behind them shows through.
+                        want = {(0, 0, 0)}
+                    elif len(colours) <= 147:
+                        # Four rows per colour, 147 colours; below the last one, white.
+                        want = set(colours) | ({(255, 255, 255)} if len(colours) < 147 else set())
+                    else:
+                        want = None  # checked below: the strip has room for 147 of them
+                    matches = lambda seen: seen == want if want is not None else (
+                        seen <= set(colours) and len(seen) >= len(set(colours)) - (len(colours) - 147))
+                    # The window's first paint may not have reached the server yet when it
+                    # maps; look again for a moment before judging.
+                    painted_by = time.monotonic() + 3.0
+                    shown = strip_colours(window)
+                    while not matches(shown) and time.monotonic() < painted_by:
+                        time.sleep(0.05)
+                        shown = strip_colours(window)
+                    if not matches(shown):
+                        return ("the strip shows %d colours, the file defines %d distinct ones"
+                                % (len(shown), len(set(colours)))), first_window
+                    press(window, "e")
+                    code = proc.wait(timeout=max(1.0, deadline - time.monotonic()))
+                    if code != 0:
+                        return "exit code %d after closing the window" % code, first_window
+                else:
+                    press(window, "Return")
+            if expected[-1] == TOO_MANY:
+                code = proc.wait(timeout=max(1.0, deadline - time.monotonic()))
+                if code != 1:
+                    return "exit code %d instead of 1" % code, first_window
+            return None, first_window
+        except subprocess.TimeoutExpired:
+            return "the program did not end", first_window
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+                proc.wait()
+            err = proc.stderr.read().decode(errors="replace")
+            if proc.returncode is not None and proc.returncode < 0 and proc.returncode != -9:
+                return "the program crashed (signal %d): %s" % (-proc.returncode, err[-500:]), first_window
+    finally:
+        if os.path.exists(os.path.join(folder, "ColorNames.txt")) and not os.path.islink(
+                os.path.join(folder, "ColorNames.txt")):
+            os.chmod(os.path.join(folder, "ColorNames.txt"), 0o700)
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def free_display():
+    for n in range(90, 200):
+        if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n):
+            return n
+    raise RuntimeError("no free X display number")
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__)
+        return 2
+    program = os.path.abspath(sys.argv[1])
+    wanted = sys.argv[2:]
+    n = free_display()
+    xvfb = subprocess.Popen(["Xvfb", ":%d" % n, "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                             "-noreset"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.environ["DISPLAY"] = ":%d" % n
+    os.environ.pop("QT_QPA_PLATFORM", None)
+    os.environ.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="farbkreis-runtime-"))
+    try:
+        for _ in range(100):
+            if os.path.exists("/tmp/.X11-unix/X%d" % n):
+                break
+            time.sleep(0.05)
+        failures = 0
+        for name, prepare, expected, limit in CASES:
+            if wanted and name not in wanted:
+                continue
+            if name == "no read permission" and os.geteuid() == 0:
+                print("%-28s skipped: root reads any file whatever its mode" % name)
+                continue
+            problem, seconds = run_case(program, name, prepare, expected, limit)
+            first = "%.3f s" % seconds if seconds is not None else "-"
+            main = "%.3f s" % main_window[0] if main_window[0] is not None else "-"
+            print("%-28s %-38s first window %s, main window %s  %s" % (
+                name, " then ".join(expected), first, main, "FAILED: " + problem if problem else "ok"),
+                flush=True)
+            failures += problem is not None
+        return 1 if failures else 0
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
