@@ -241,8 +241,11 @@ TColor TsvgForm::SurfacePixel(int x, int y) const {
   const std::array<const QWidget*, 3> covers = {TopPanel, RightPanel, StatusBar};
   for (const QWidget* cover : covers)
     if (cover->geometry().contains(point)) return kNoPixel;
-  if (ColorImage->geometry().contains(point))
-    return ColorImage->Pixel(x - ColorImage->x(), y - ColorImage->y());
+  if (ColorImage->geometry().contains(point)) {
+    // Until the chart is drawn (start-up stopped by an error), the window shows through.
+    const TColor shown = ColorImage->Pixel(x - ColorImage->x(), y - ColorImage->y());
+    if (shown != kNoPixel) return shown;
+  }
   return Cream;
 }
 

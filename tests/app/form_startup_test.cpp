@@ -57,6 +57,8 @@ TEST_F(FormTest, UnreadableFileShowsTheSystemErrorAndSkipsTheRestOfStartUp) {
   // The steps after the error did not run: the strips and the chart were never drawn.
   EXPECT_TRUE(form().Sort0Image->Picture().isNull());
   EXPECT_TRUE(form().ColorImage->Picture().isNull());
+  // Where no chart was drawn, the window's Cream shows through.
+  EXPECT_EQ(form().SurfacePixel(300, 300), Cream);
 }
 
 TEST_F(FormTest, TooManyColoursEndWithExitCodeOneBeforeTheWindowOpens) {
