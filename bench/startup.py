@@ -24,6 +24,9 @@ import time
 
 from Xlib import X, display
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+import ppm  # noqa: E402
+
 
 def start_and_wait_for_map(argv, cwd, timeout):
     """Starts argv; returns (process, seconds to first map, window) or raises on timeout."""
@@ -100,27 +103,11 @@ def peak_kb(pid):
 def chart_colours(path):
     """Distinct colours of the chart area (window columns 1..673, rows 25..697) other than
     white and Cream: the named colours drawn as markers in the named view."""
-    with open(path, "rb") as f:
-        data = f.read()
-    fields, pos = [], 0
-    while len(fields) < 4:  # P6, width, height, maxval; comments are not written by import
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        start = pos
-        while not data[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(data[start:pos])
-    pos += 1
-    if fields[0] != b"P6" or fields[3] != b"255":
-        raise RuntimeError("expected an 8-bit PPM screenshot")
-    width, height = int(fields[1]), int(fields[2])
-    seen = set()
-    for y in range(25, min(698, height)):
-        row = pos + y * width * 3
-        for x in range(1, min(674, width)):
-            seen.add(data[row + 3 * x: row + 3 * x + 3])
-    seen.discard(bytes([255, 255, 255]))
-    seen.discard(bytes([255, 251, 240]))
+    picture = ppm.read_file(path)
+    seen = {picture.at(x, y) for y in range(25, min(698, picture.height))
+            for x in range(1, min(674, picture.width))}
+    seen.discard((255, 255, 255))
+    seen.discard((255, 251, 240))
     return len(seen)
 
 

@@ -10,6 +10,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import ppm  # noqa: E402
+
 PROGRAM, COLOR_FILE = sys.argv[1], sys.argv[2]
 CAPTION = " Farbkreis, Netscape-Farben und benannte SVG-Farben  (SVG 1.1)"
 failures = []
@@ -52,20 +55,10 @@ def find_window(name, timeout=10.0):
     return None
 
 
-class Screenshot:
-    """Pixels of one window, read from a PPM that ImageMagick writes."""
-
-    def __init__(self, window, path):
-        subprocess.run(["import", "-window", window, "-depth", "8", path + ".ppm"], check=True)
-        with open(path + ".ppm", "rb") as f:
-            data = f.read()
-        parts = data.split(maxsplit=4)
-        self.width, self.height = int(parts[1]), int(parts[2])
-        self.pixels = parts[4]
-
-    def at(self, x, y):
-        i = 3 * (y * self.width + x)
-        return "#%02X%02X%02X" % tuple(self.pixels[i:i + 3])
+def Screenshot(window, path):
+    """The window as it is now, kept beside the test's other files."""
+    subprocess.run(["import", "-window", window, "-depth", "8", path + ".ppm"], check=True)
+    return ppm.read_file(path + ".ppm")
 
 
 def panel_texts(app_name="farbkreis"):
@@ -108,20 +101,20 @@ def main():
 
         shot = Screenshot(window, os.path.join(work, "start"))
         slate, rose = "#788187", "#AF9E9D"
-        check(shot.at(104 + 451, 4) == slate and shot.at(104 + 482, 9) == slate,
+        check(shot.hex_at(104 + 451, 4) == slate and shot.hex_at(104 + 482, 9) == slate,
               "frame above and below the grey line's end is slate")
-        check(shot.at(104 + 483, 4) == rose and shot.at(104 + 514, 6) == rose,
+        check(shot.hex_at(104 + 483, 4) == rose and shot.hex_at(104 + 514, 6) == rose,
               "frame at the line's last columns and beyond is rose")
-        check(all(shot.at(674 + c, 25 + 300) == "#000000" for c in (0, 6, 12, 18, 24)),
+        check(all(shot.hex_at(674 + c, 25 + 300) == "#000000" for c in (0, 6, 12, 18, 24)),
               "black frame between the strips")
-        check(shot.at(674, 25 + 60) == slate and shot.at(674 + 7, 25 + 60) == "#000000",
+        check(shot.hex_at(674, 25 + 60) == slate and shot.hex_at(674 + 7, 25 + 60) == "#000000",
               "seven slate pixels top left of the strips' frame")
         # The named view: red's marker just right of the centre, grey's marker on the line,
         # black at the top of the h strip.
-        check(shot.at(1 + 592, 24 + 338) == "#FF0000", "red marker on the chart")
-        check(shot.at(104 + 258, 5) == "#808080", "grey marker on the grey line")
-        check(shot.at(674 + 1 + 2, 25 + 61) == "#000000", "black tops the h strip")
-        check(shot.at(1 + 600, 24 + 600) == "#FFFFFF", "white chart background")
+        check(shot.hex_at(1 + 592, 24 + 338) == "#FF0000", "red marker on the chart")
+        check(shot.hex_at(104 + 258, 5) == "#808080", "grey marker on the grey line")
+        check(shot.hex_at(674 + 1 + 2, 25 + 61) == "#000000", "black tops the h strip")
+        check(shot.hex_at(1 + 600, 24 + 600) == "#FFFFFF", "white chart background")
 
         # Each view button redraws the chart: a click on a radio button, then an accelerator.
         def choose_view(action, name):
@@ -133,16 +126,16 @@ def main():
             return lambda: xdotool("mousemove", "--window", window, str(x), str(y), "click", "1")
 
         wheel = choose_view(click(140, 18), "wheel")  # the "Farbkreis+Graulinie" button
-        check(wheel.at(1 + 336, 24 + 336) == "#000000", "wheel: black centre")
-        check(wheel.at(1 + 436, 24 + 336) == "#643D3D", "wheel: (436, 336) is rgb(100,61,61)")
-        check(wheel.at(104 + 2 + 2 * 100, 5) == "#646464", "wheel: grey level 100 on the line")
+        check(wheel.hex_at(1 + 336, 24 + 336) == "#000000", "wheel: black centre")
+        check(wheel.hex_at(1 + 436, 24 + 336) == "#643D3D", "wheel: (436, 336) is rgb(100,61,61)")
+        check(wheel.hex_at(104 + 2 + 2 * 100, 5) == "#646464", "wheel: grey level 100 on the line")
         netscape = choose_view(click(265, 18), "netscape")  # "nur Netscape-Farben"
-        check(netscape.at(104 + 104, 5) == "#333333", "netscape: grey marker of level 51")
-        check(netscape.at(1 + 436, 24 + 336) == "#FFFFFF", "netscape: white between markers")
+        check(netscape.hex_at(104 + 104, 5) == "#333333", "netscape: grey marker of level 51")
+        check(netscape.hex_at(1 + 436, 24 + 336) == "#FFFFFF", "netscape: white between markers")
         named = choose_view(lambda: xdotool("key", "--window", window, "s"), "named")
-        check(named.at(1 + 592, 24 + 338) == "#FF0000", "key S: the named view again")
+        check(named.hex_at(1 + 592, 24 + 338) == "#FF0000", "key S: the named view again")
         wheel = choose_view(lambda: xdotool("key", "--window", window, "alt+f"), "wheel-again")
-        check(wheel.at(1 + 336, 24 + 336) == "#000000", "key Alt+F: the wheel again")
+        check(wheel.hex_at(1 + 336, 24 + 336) == "#000000", "key Alt+F: the wheel again")
         choose_view(click(398, 18), "named-again")  # "nur benannte SVG-Farben"
 
         # The read-out through the accessibility bus: press on red's marker, move, release.

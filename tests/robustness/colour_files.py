@@ -15,6 +15,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import ppm  # noqa: E402
+
 MAIN_CAPTION = " Farbkreis, Netscape-Farben"
 MISSING = "missing file box"
 IO_ERROR = "error box"
@@ -165,25 +168,8 @@ def press(window, key):
 
 def strip_colours(window):
     """Distinct colours of the first strip (window columns 675..679, rows 86..673)."""
-    ppm = subprocess.run(["import", "-window", str(window), "-depth", "8", "ppm:-"], capture_output=True,
-                         check=True).stdout
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while ppm[pos:pos + 1].isspace():
-            pos += 1
-        start = pos
-        while not ppm[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(ppm[start:pos])
-    pos += 1
-    if fields[0] != b"P6" or fields[3] != b"255":
-        raise RuntimeError("expected an 8-bit PPM screenshot")
-    width = int(fields[1])
-    seen = set()
-    for y in range(86, 674):
-        at = pos + (y * width + 677) * 3
-        seen.add(tuple(ppm[at:at + 3]))
-    return seen
+    picture = ppm.window_picture(window)
+    return {picture.at(677, y) for y in range(86, 674)}
 
 
 main_window = [None]  # seconds from the start to the main window in the last case
