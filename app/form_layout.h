@@ -3,7 +3,7 @@
 
 #include <QRect>
 
-#include "platform/color.h"
+#include "platform/core/color.h"
 
 namespace layout {
 

@@ -6,8 +6,8 @@
 
 #include "app/app_identity.h"
 #include "app/svg_form.h"
-#include "platform/dialogs.h"
-#include "platform/termination.h"
+#include "platform/qt/dialogs.h"
+#include "platform/qt/termination.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

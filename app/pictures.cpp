@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/color.h"
+#include "platform/core/color.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "app/svg_form.h"
 #include "catalogue/color_table.h"
 #include "measures/color_text.h"
-#include "platform/dialogs.h"
-#include "platform/image_control.h"
-#include "platform/mouse_router.h"
-#include "platform/status_bar.h"
-#include "platform/text_codec.h"
+#include "platform/qt/dialogs.h"
+#include "platform/qt/image_control.h"
+#include "platform/qt/mouse_router.h"
+#include "platform/qt/status_bar.h"
+#include "catalogue/windows1252.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void TsvgForm::ShowChartColor(int X, int Y) {
   const int n = FindColor(c, clWhite);
   if (n > 0) {
     SetPanel(kNumberPanel, QString::number(n) + '.');
-    SetPanel(kNamePanel, FromWindows1252(ColorTable[n].Name));
+    SetPanel(kNamePanel, QString::fromStdString(Windows1252ToUtf8(ColorTable[n].Name)));
   } else {
     ClearReadout();
   }
@@ -56,7 +56,7 @@ void TsvgForm::ShowGreyColor(int X, int Y) {
   if (n > 0) {
     const ColorDef& slot = ColorTable[n];
     SetPanel(kNumberPanel, QString::number(n) + '.');
-    SetPanel(kNamePanel, FromWindows1252(slot.Name));
+    SetPanel(kNamePanel, QString::fromStdString(Windows1252ToUtf8(slot.Name)));
     SetPanel(kHexPanel, HexText(slot.Color));
     SetPanel(kRgbPanel, RgbText(slot.Color));
   } else {
@@ -74,7 +74,7 @@ void TsvgForm::ShowStripColor(TColor c) {
   if (n > 0) {
     const ColorDef& slot = ColorTable[n];
     SetPanel(kNumberPanel, QString::number(n) + '.');
-    SetPanel(kNamePanel, FromWindows1252(slot.Name));
+    SetPanel(kNamePanel, QString::fromStdString(Windows1252ToUtf8(slot.Name)));
     SetPanel(kHexPanel, HexText(slot.Color));
     SetPanel(kRgbPanel, RgbText(slot.Color));
   } else {

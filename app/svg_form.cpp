@@ -12,11 +12,11 @@
 #include "app/form_layout.h"
 #include "app/pictures.h"
 #include "catalogue/color_name_file.h"
-#include "platform/app_font.h"
-#include "platform/dialogs.h"
-#include "platform/image_control.h"
-#include "platform/mouse_router.h"
-#include "platform/status_bar.h"
+#include "app/app_font.h"
+#include "platform/qt/dialogs.h"
+#include "platform/qt/image_control.h"
+#include "platform/qt/mouse_router.h"
+#include "platform/qt/status_bar.h"
 
 TsvgForm* svgForm = nullptr;
 

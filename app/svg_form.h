@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "platform/bitmap.h"
-#include "platform/color.h"
+#include "platform/core/bitmap.h"
+#include "platform/core/color.h"
 #include "strips/sort_strips.h"
 
 class QLabel;

@@ -4,7 +4,7 @@
 #include "catalogue/color_table.h"
 #include "chart/palette_views.h"
 #include "chart/wheel.h"
-#include "platform/image_control.h"
+#include "platform/qt/image_control.h"
 
 namespace {
 

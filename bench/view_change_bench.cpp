@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/svg_form.h"
-#include "platform/image_control.h"
+#include "platform/qt/image_control.h"
 
 namespace {
 

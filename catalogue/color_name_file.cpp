@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "catalogue/color_name_parser.h"
-#include "platform/messages.h"
+#include "platform/core/messages.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/color.h"
+#include "platform/core/color.h"
 
 struct ColorDef {
   std::string Name;          // bytes as in the file (Windows-1252); may be empty

@@ -6,7 +6,7 @@
 
 #include "catalogue/color_table.h"
 #include "chart/view_bitmaps.h"
-#include "platform/bitmap.h"
+#include "platform/core/bitmap.h"
 
 // Colour marker of RGB(R, G, B) on the chart bitmap, placed by its hue H and intensity I.
 void PlotColor(TBitmap& chart, std::uint8_t R, std::uint8_t G, std::uint8_t B);

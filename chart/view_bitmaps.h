@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/bitmap.h"
+#include "platform/core/bitmap.h"
 
 // What one view of the chart draws: the chart itself and the grey line above it.
 struct ViewBitmaps {

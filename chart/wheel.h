@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "chart/view_bitmaps.h"
-#include "platform/bitmap.h"
+#include "platform/core/bitmap.h"
 
 // Integer HSV to the 3-byte pixel (blue, green, red). hue 0..360 (360 = 0), s and v 0..255;
 // v = 256 at the wheel's rim is clamped to 255 per channel.

@@ -3,7 +3,7 @@
 // MakeWheelBitmap must give exactly these pixels; tests compare the two and benchmarks
 // measure the difference.
 
-#include "platform/bitmap.h"
+#include "platform/core/bitmap.h"
 
 // Hue of the wheel pixel at offset (dx, dy) from the centre, dy growing downwards: the
 // direction counter-clockwise from the right in whole degrees, 1 to 360 (the centre gets 270).

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/color.h"
+#include "platform/core/color.h"
 
 std::string ByteToHex(std::uint8_t value);    // two upper-case digits: 171 -> "AB"
 std::string ColorToHex(TColor colour);        // RRGGBB without "#": "FF8000"

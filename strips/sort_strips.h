@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "catalogue/color_table.h"
-#include "platform/bitmap.h"
+#include "platform/core/bitmap.h"
 
 struct SortItem {
   float Key = 0;            // the colour's value of the strip's measure

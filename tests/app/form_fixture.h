@@ -14,8 +14,8 @@
 
 #include "app/svg_form.h"
 #include "catalogue/color_table.h"
-#include "platform/messages.h"
-#include "platform/status_bar.h"
+#include "platform/core/messages.h"
+#include "platform/qt/status_bar.h"
 
 // Thrown by the recorded halt so that a test sees the exit code without the process ending.
 struct ProgramHalted {

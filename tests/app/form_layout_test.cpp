@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/image_control.h"
+#include "platform/qt/image_control.h"
 #include "tests/app/form_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QRadioButton>
 
-#include "platform/image_control.h"
+#include "platform/qt/image_control.h"
 #include "tests/app/form_fixture.h"
 
 class ReadoutTest : public FormTest {

@@ -3,7 +3,7 @@
 
 #include "chart/palette_views.h"
 #include "chart/wheel.h"
-#include "platform/image_control.h"
+#include "platform/qt/image_control.h"
 #include "tests/app/form_fixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "catalogue/color_name_file.h"
 #include "catalogue/color_table.h"
-#include "platform/messages.h"
+#include "platform/core/messages.h"
 
 namespace fs = std::filesystem;
 

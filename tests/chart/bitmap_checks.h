@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bitmap.h"
+#include "platform/core/bitmap.h"
 
 // The first position where two bitmaps differ, for a readable failure.
 inline ::testing::AssertionResult SamePixels(const TBitmap& actual, const TBitmap& expected) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "chart/wheel.h"
-#include "platform/color.h"
+#include "platform/core/color.h"
 
 namespace {
 

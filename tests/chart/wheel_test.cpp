@@ -7,7 +7,7 @@
 #include "bitmap_checks.h"
 #include "chart/chart_geometry.h"
 #include "chart/wheel_reference.h"
-#include "platform/color.h"
+#include "platform/core/color.h"
 
 namespace {
 

@@ -26,10 +26,10 @@
 
 #include "app/svg_form.h"
 #include "catalogue/color_table.h"
-#include "platform/color.h"
-#include "platform/image_control.h"
-#include "platform/messages.h"
-#include "platform/status_bar.h"
+#include "platform/core/color.h"
+#include "platform/qt/image_control.h"
+#include "platform/core/messages.h"
+#include "platform/qt/status_bar.h"
 
 namespace {
 

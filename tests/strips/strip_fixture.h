@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalogue/color_table.h"
-#include "platform/color.h"
+#include "platform/core/color.h"
 #include "strips/sort_strips.h"
 
 constexpr int kRowsPerColour = 4;

@@ -1,4 +1,4 @@
-#include "platform/messages.h"
+#include "platform/core/messages.h"
 
 #include <cstdio>
 #include <cstdlib>

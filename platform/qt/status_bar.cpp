@@ -1,4 +1,4 @@
-#include "platform/status_bar.h"
+#include "platform/qt/status_bar.h"
 
 #include <QLabel>
 #include <QResizeEvent>

@@ -10,7 +10,7 @@
 #include "app/chart_angle.h"
 #include "catalogue/color_table.h"
 #include "measures/color_text.h"
-#include "platform/image_control.h"
+#include "platform/qt/image_control.h"
 #include "tests/app/form_fixture.h"
 
 namespace {

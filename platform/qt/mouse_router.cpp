@@ -1,4 +1,4 @@
-#include "platform/mouse_router.h"
+#include "platform/qt/mouse_router.h"
 
 #include <QApplication>
 #include <QMouseEvent>

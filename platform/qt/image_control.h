@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
-#include "platform/bitmap.h"
-#include "platform/color.h"
+#include "platform/core/bitmap.h"
+#include "platform/core/color.h"
 
 class TImage : public QWidget {
   Q_OBJECT

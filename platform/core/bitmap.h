@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/color.h"
+#include "platform/core/color.h"
 
 class TBitmap {
  public:

@@ -1,4 +1,4 @@
-#include "platform/termination.h"
+#include "platform/qt/termination.h"
 
 #include <sys/socket.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/image_control.h"
+#include "platform/qt/image_control.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "platform/app_font.h"
+#include "app/app_font.h"
 
 #include <QStringList>
 

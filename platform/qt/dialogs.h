@@ -6,7 +6,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/messages.h"
+#include "platform/core/messages.h"
 
 // Installs Qt message boxes as the program's MessageHandlers.
 void InstallDesktopMessageBoxes();
