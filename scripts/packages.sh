@@ -29,6 +29,8 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils)
 TEST_PACKAGES+=(python3-pyatspi at-spi2-core dbus-daemon dbus-bin)
 # The install tests: validators, the Debian package (dpkg-shlibdeps, file) and Wayland.
 TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file weston qt6-wayland)
+# scripts/test checks the formatting of the C++ sources first.
+TEST_PACKAGES+=(clang-format)
 # The fuzz run: libFuzzer comes with clang's run-time libraries.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # bench/run on top of the test packages: the start-up timer, GNU time and the two peers.
