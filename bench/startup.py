@@ -178,4 +178,5 @@ if __name__ == "__main__":
         main()
     except RuntimeError as error:
         print(json.dumps({"error": str(error)}))
+        print(f"startup.py: {error}", file=sys.stderr)
         sys.exit(1)

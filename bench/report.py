@@ -1,0 +1,73 @@
+#!/usr/bin/python3
+"""The lines of bench/run's report, from the JSON that startup.py and farbkreis_view_bench print.
+
+  report.py shot SHOT.json              colours on the chart when the window maps
+  report.py program DIR NAME            start-up and peak memory of one program
+  report.py peers DIR OURS PEER...      our ratio to each peer, and the aims
+  report.py views VIEWS.json            click to chart painted, per view
+
+DIR holds NAME.time.json (startup.py time) and NAME.memory.json (startup.py memory).
+"""
+import json
+import os
+import sys
+
+FRAME_MS = 16.7  # one frame at 60 Hz
+
+
+def load(path):
+    with open(path) as figures:
+        return json.load(figures)
+
+
+def start_ms(folder, name):
+    return round(load(os.path.join(folder, f"{name}.time.json"))["median_ms"], 1)
+
+
+def peak_kb(folder, name):
+    return load(os.path.join(folder, f"{name}.memory.json"))["vmhwm_kb"]
+
+
+def verdict(ok):
+    return "met" if ok else "MISSED"
+
+
+def shot(path):
+    colours = load(path)["chart_colours"]
+    print(f"   screenshot at map: {colours} distinct colours on the chart"
+          " (named view; >= 100 expected)")
+
+
+def program(folder, name):
+    t = load(os.path.join(folder, f"{name}.time.json"))
+    m = load(os.path.join(folder, f"{name}.memory.json"))
+    print(f"   {name:<14} start-up median {start_ms(folder, name):7.1f} ms"
+          f" (min {t['min_ms']:.1f}, max {t['max_ms']:.1f}, {t['runs']} runs)"
+          f"   peak VmHWM {m['vmhwm_kb']:6d} KiB, GNU time max RSS {m['maxrss_kb']} KiB")
+
+
+def peers(folder, ours, *others):
+    our_ms, our_kb = start_ms(folder, ours), peak_kb(folder, ours)
+    for peer in others:
+        print(f"   ratio to {peer:14} start-up {our_ms / start_ms(folder, peer):.2f}"
+              f"   peak memory {our_kb / peak_kb(folder, peer):.2f}")
+    faster = min(start_ms(folder, peer) for peer in others)
+    leaner = min(peak_kb(folder, peer) for peer in others)
+    print(f"   aim start-up <= half the faster peer ({faster / 2:.1f} ms):"
+          f" {verdict(our_ms <= faster / 2)}"
+          f" (a third: {faster / 3:.1f} ms, {verdict(our_ms <= faster / 3)})")
+    print(f"   aim peak memory below the leaner peer ({leaner:.0f} KiB): {verdict(our_kb < leaner)}")
+
+
+def views(path):
+    for name, v in load(path).items():
+        print(f"   {name:9} median {v['median_ms']:6.2f} ms  worst {v['worst_ms']:6.2f} ms"
+              f"  ({v['runs']} clicks)  aim {FRAME_MS} ms: {verdict(v['worst_ms'] <= FRAME_MS)}")
+
+
+COMMANDS = {"shot": shot, "program": program, "peers": peers, "views": views}
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3 or sys.argv[1] not in COMMANDS:
+        sys.exit(__doc__)
+    COMMANDS[sys.argv[1]](*sys.argv[2:])
