@@ -1,9 +1,0 @@
-#include "chart/blank_bitmap.h"
-
-TBitmap BlankBitmap(int width, int height, TColor background) {
-  TBitmap bitmap(width, height);
-  TCanvas canvas(bitmap);
-  canvas.SetBrushColor(background);
-  canvas.FillClipRect();
-  return bitmap;
-}
