@@ -1,16 +1,19 @@
 #pragma once
-// The window's fixed measures, in pixels at 96 dpi.
+// The window's fixed measures, in pixels at 96 dpi. The chart, the grey line and the strips
+// take their sizes from the libraries that draw them.
 
 #include <QRect>
 
+#include "chart/chart_geometry.h"
 #include "platform/core/color.h"
+#include "strips/sort_strips.h"
 
 namespace layout {
 
 constexpr int kClientWidth = 700;
 constexpr int kClientHeight = 720;
 
-constexpr QRect kColorImage{1, 24, 674, 674};
+constexpr QRect kColorImage{1, 24, kChartSize, kChartSize};
 constexpr QRect kStatusBar{0, 699, 700, 21};
 constexpr QRect kTopPanel{0, 0, 700, 25};
 constexpr QRect kRightPanel{674, 25, 26, 674};
@@ -18,7 +21,7 @@ constexpr QRect kRightPanel{674, 25, 26, 674};
 // Inside the top panel.
 constexpr QRect kLimitImage{555, 4, 64, 6};
 constexpr QRect kAchromLabel{0, -1, 100, 13};
-constexpr QRect kAchromImage{104, 5, 514, 4};
+constexpr QRect kAchromImage{104, 5, kGreyLineWidth, kGreyLineHeight};
 constexpr QRect kLogoImage{673, 0, 26, 25};
 constexpr QRect kAllRButton{131, 10, 111, 17};
 constexpr QRect kSvgRButton{389, 10, 145, 17};
@@ -27,10 +30,10 @@ constexpr QRect kExitButton{631, 3, 31, 19};
 
 // Inside the right panel.
 constexpr QRect kBorderImage{0, 60, 25, 590};
-constexpr QRect kSort0Image{1, 61, 5, 588};
-constexpr QRect kSort1Image{7, 61, 5, 588};
-constexpr QRect kSort2Image{13, 61, 5, 588};
-constexpr QRect kSort3Image{19, 61, 5, 588};
+constexpr QRect kSort0Image{1, 61, kStripWidth, kStripHeight};
+constexpr QRect kSort1Image{7, 61, kStripWidth, kStripHeight};
+constexpr QRect kSort2Image{13, 61, kStripWidth, kStripHeight};
+constexpr QRect kSort3Image{19, 61, kStripWidth, kStripHeight};
 constexpr QRect kHSILabel{0, 47, 24, 13};
 constexpr QRect kSVGLabel{1, 7, 22, 13};
 constexpr QRect kSortLabel{2, 19, 20, 13};

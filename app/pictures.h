@@ -8,9 +8,7 @@
 QImage LimitPicture();
 // 25 × 737: the black frame behind the four strips.
 QImage BorderPicture();
-// The program's mark: a ring of twelve hues around a grey centre, on a transparent ground.
-QImage LogoMark(int size);
-// 26 × 25: the mark on the top bar's Cream.
+// 26 × 25: the program's mark (app/logo.h) on the top bar's Cream.
 QImage LogoPicture();
 // The window and program icon, 16 and 32 pixels.
 QIcon ProgramIcon();

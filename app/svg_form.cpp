@@ -16,15 +16,12 @@
 #include "platform/qt/dialogs.h"
 #include "platform/qt/image_control.h"
 #include "platform/qt/mouse_router.h"
+#include "platform/qt/qt_color.h"
 #include "platform/qt/status_bar.h"
 
 TsvgForm* svgForm = nullptr;
 
 namespace {
-
-QColor ToQColor(TColor c) {
-  return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 
 void SetBackground(QWidget* widget, TColor colour) {
   QPalette palette = widget->palette();

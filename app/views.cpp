@@ -2,6 +2,7 @@
 // them onto its image controls. The bitmaps are gone when the member returns.
 #include "app/svg_form.h"
 #include "catalogue/color_table.h"
+#include "chart/marker.h"
 #include "chart/palette_views.h"
 #include "chart/wheel.h"
 #include "platform/qt/image_control.h"

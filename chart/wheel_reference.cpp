@@ -3,16 +3,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "chart/blank_bitmap.h"
 #include "chart/chart_geometry.h"
-#include "chart/hsv_sectors.h"
 #include "chart/wheel.h"
-#include "chart/wheel_radii.h"
 
 namespace {
 
 constexpr int kHueOffset = 90;  // turns the arc tangent's zero, straight down, to the right
-constexpr int kBytesPerPixel = 3;
 
 }  // namespace
 

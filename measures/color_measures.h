@@ -1,7 +1,7 @@
 #pragma once
 // Hue, saturation and intensity of a colour, bit for bit as the strips and markers need them:
-// intermediate values are stored as 32-bit floats where the algorithm says so, and rounding
-// to whole numbers goes half to even.
+// the hue's intermediate values are rounded to 32-bit floats at fixed steps (listed in
+// color_measures.cpp), and rounding to whole numbers goes half to even.
 
 #include <cstdint>
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "app/app_identity.h"
-#include "app/pictures.h"
+#include "app/logo.h"
 
 // No QGuiApplication: the mark is paths on a QImage, which needs neither a display nor fonts,
 // and the build stays free of platform plugin warnings.

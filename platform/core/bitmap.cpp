@@ -6,27 +6,24 @@
 TBitmap::TBitmap(int width, int height)
     : width_(width > 0 ? width : 0),
       height_(height > 0 ? height : 0),
-      bytes_(static_cast<std::size_t>(width_) * height_ * 3, 0) {}
+      bytes_(static_cast<std::size_t>(width_) * height_ * kBytesPerPixel, 0) {}
 
 TColor TBitmap::Pixel(int x, int y) const {
   if (!Contains(x, y)) return kNoPixel;
-  const std::uint8_t* p = ScanLine(y) + 3 * x;
-  return RGB(p[2], p[1], p[0]);
+  return ReadPixelBytes(ScanLine(y) + kBytesPerPixel * x);
 }
 
 void TBitmap::SetPixel(int x, int y, TColor colour) {
   if (!Contains(x, y)) return;
-  std::uint8_t* p = ScanLine(y) + 3 * x;
-  p[0] = GetBValue(colour);
-  p[1] = GetGValue(colour);
-  p[2] = GetRValue(colour);
+  WritePixelBytes(ScanLine(y) + kBytesPerPixel * x, GetRValue(colour), GetGValue(colour),
+                  GetBValue(colour));
 }
 
 void TCanvas::FillClipRect() {
   if (bitmap_.Height() == 0) return;
   // One row by pixel, the others as copies of it.
   for (int x = 0; x < bitmap_.Width(); ++x) bitmap_.SetPixel(x, 0, brush_);
-  const std::size_t rowBytes = static_cast<std::size_t>(bitmap_.Width()) * 3;
+  const std::size_t rowBytes = static_cast<std::size_t>(bitmap_.Width()) * kBytesPerPixel;
   for (int y = 1; y < bitmap_.Height(); ++y)
     std::memcpy(bitmap_.ScanLine(y), bitmap_.ScanLine(0), rowBytes);
 }

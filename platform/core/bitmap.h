@@ -7,6 +7,25 @@
 
 #include "platform/core/color.h"
 
+// The three bytes of one pixel, blue first.
+constexpr int kBytesPerPixel = 3;
+constexpr int kBlueByte = 0;
+constexpr int kGreenByte = 1;
+constexpr int kRedByte = 2;
+
+// Stores a colour's channels into the three bytes of one pixel.
+inline void WritePixelBytes(std::uint8_t* pixel, std::uint8_t red, std::uint8_t green,
+                            std::uint8_t blue) {
+  pixel[kBlueByte] = blue;
+  pixel[kGreenByte] = green;
+  pixel[kRedByte] = red;
+}
+
+// The colour held by the three bytes of one pixel.
+inline TColor ReadPixelBytes(const std::uint8_t* pixel) {
+  return RGB(pixel[kRedByte], pixel[kGreenByte], pixel[kBlueByte]);
+}
+
 class TBitmap {
  public:
   TBitmap() = default;
@@ -16,7 +35,7 @@ class TBitmap {
   int Height() const { return height_; }
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
-  // Row 0 is the top row; the pixel of column x starts at byte 3x.
+  // Row 0 is the top row; the pixel of column x starts at byte kBytesPerPixel × x.
   std::uint8_t* ScanLine(int row) { return bytes_.data() + RowOffset(row); }
   const std::uint8_t* ScanLine(int row) const { return bytes_.data() + RowOffset(row); }
 
@@ -27,7 +46,9 @@ class TBitmap {
   friend bool operator==(const TBitmap&, const TBitmap&) = default;
 
  private:
-  std::size_t RowOffset(int row) const { return static_cast<std::size_t>(row) * 3 * width_; }
+  std::size_t RowOffset(int row) const {
+    return static_cast<std::size_t>(row) * kBytesPerPixel * width_;
+  }
 
   int width_ = 0;
   int height_ = 0;

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "chart/chart_geometry.h"
 #include "platform/qt/image_control.h"
+#include "strips/sort_strips.h"
 #include "tests/app/form_fixture.h"
 
 namespace {
@@ -37,19 +39,19 @@ TEST_F(FormLayoutTest, ControlsSitWhereTheLayoutPutsThem) {
   };
   TsvgForm& f = form();
   const std::vector<Placement> placements = {
-      {"ColorImage", f.ColorImage, &f, {1, 24, 674, 674}},
+      {"ColorImage", f.ColorImage, &f, {1, 24, kChartSize, kChartSize}},
       {"StatusBar", f.StatusBar, &f, {0, 699, 700, 21}},
       {"TopPanel", f.TopPanel, &f, {0, 0, 700, 25}},
       {"RightPanel", f.RightPanel, &f, {674, 25, 26, 674}},
       {"LimitImage", f.LimitImage, f.TopPanel, {555, 4, 64, 6}},
-      {"AchromImage", f.AchromImage, f.TopPanel, {104, 5, 514, 4}},
+      {"AchromImage", f.AchromImage, f.TopPanel, {104, 5, kGreyLineWidth, kGreyLineHeight}},
       {"LogoImage", f.LogoImage, f.TopPanel, {673, 0, 26, 25}},
       {"ExitButton", f.ExitButton, f.TopPanel, {631, 3, 31, 19}},
       {"BorderImage", f.BorderImage, f.RightPanel, {0, 60, 25, 590}},
-      {"Sort0Image", f.Sort0Image, f.RightPanel, {1, 61, 5, 588}},
-      {"Sort1Image", f.Sort1Image, f.RightPanel, {7, 61, 5, 588}},
-      {"Sort2Image", f.Sort2Image, f.RightPanel, {13, 61, 5, 588}},
-      {"Sort3Image", f.Sort3Image, f.RightPanel, {19, 61, 5, 588}},
+      {"Sort0Image", f.Sort0Image, f.RightPanel, {1, 61, kStripWidth, kStripHeight}},
+      {"Sort1Image", f.Sort1Image, f.RightPanel, {7, 61, kStripWidth, kStripHeight}},
+      {"Sort2Image", f.Sort2Image, f.RightPanel, {13, 61, kStripWidth, kStripHeight}},
+      {"Sort3Image", f.Sort3Image, f.RightPanel, {19, 61, kStripWidth, kStripHeight}},
   };
   for (const Placement& p : placements) {
     EXPECT_EQ(p.control->parentWidget(), p.parent) << p.name;
@@ -141,7 +143,7 @@ TEST_F(FormLayoutTest, FixedPicturesShowTheirFrames) {
   EXPECT_EQ(at(104 + 451, 4), slate);  // above grey-line column 451
   EXPECT_EQ(at(104 + 482, 9), slate);  // below column 482
   EXPECT_EQ(at(104 + 483, 4), rose);
-  EXPECT_EQ(at(104 + 514, 6), rose);  // the column right of the line's end
+  EXPECT_EQ(at(104 + kGreyLineWidth, 6), rose);  // the column right of the line's end
   EXPECT_EQ(at(674 + 0, 25 + 60), slate);
   EXPECT_EQ(at(674 + 7, 25 + 60), clBlack);
   for (int column : {0, 6, 12, 18, 24}) EXPECT_EQ(at(674 + column, 25 + 300), clBlack) << column;

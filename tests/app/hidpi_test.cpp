@@ -9,8 +9,10 @@
 
 #include "app/chart_angle.h"
 #include "catalogue/color_table.h"
+#include "chart/chart_geometry.h"
 #include "measures/color_text.h"
 #include "platform/qt/image_control.h"
+#include "strips/sort_strips.h"
 #include "tests/app/form_fixture.h"
 
 namespace {
@@ -84,7 +86,7 @@ class HiDpiTest : public FormTest {
 TEST_F(HiDpiTest, WindowOpensAtTwiceItsSize) {
   EXPECT_EQ(window()->devicePixelRatio(), 2.0);
   EXPECT_EQ(form().size(), QSize(700, 720));  // layout and chart stay in their own pixels
-  EXPECT_EQ(form().ColorImage->geometry(), QRect(1, 24, 674, 674));
+  EXPECT_EQ(form().ColorImage->geometry(), QRect(1, 24, kChartSize, kChartSize));
   EXPECT_EQ(Shot().size(), QSize(1400, 1440));
 }
 
@@ -103,13 +105,14 @@ TEST_F(HiDpiTest, EveryPictureShowsAsExactBlocksInEveryView) {
     const QImage shot = Shot();
     // The chart's top row lies under the top bar and its last column under the right panel.
     ExpectSharpBlocks(shot, f.ColorImage, QRect(0, 1, 673, 673), "chart");
-    ExpectSharpBlocks(shot, f.AchromImage, QRect(0, 0, 514, 4), "grey line");
+    ExpectSharpBlocks(shot, f.AchromImage, QRect(0, 0, kGreyLineWidth, kGreyLineHeight),
+                      "grey line");
   }
   const QImage shot = Shot();
-  ExpectSharpBlocks(shot, f.Sort0Image, QRect(0, 0, 5, 588), "h strip");
-  ExpectSharpBlocks(shot, f.Sort1Image, QRect(0, 0, 5, 588), "H strip");
-  ExpectSharpBlocks(shot, f.Sort2Image, QRect(0, 0, 5, 588), "S strip");
-  ExpectSharpBlocks(shot, f.Sort3Image, QRect(0, 0, 5, 588), "I strip");
+  ExpectSharpBlocks(shot, f.Sort0Image, QRect(0, 0, kStripWidth, kStripHeight), "h strip");
+  ExpectSharpBlocks(shot, f.Sort1Image, QRect(0, 0, kStripWidth, kStripHeight), "H strip");
+  ExpectSharpBlocks(shot, f.Sort2Image, QRect(0, 0, kStripWidth, kStripHeight), "S strip");
+  ExpectSharpBlocks(shot, f.Sort3Image, QRect(0, 0, kStripWidth, kStripHeight), "I strip");
   ExpectSharpBlocks(shot, f.LogoImage, QRect(0, 0, 26, 25), "logo");
   // The fixed frames show one pixel wide around the grey line's end and the strips.
   ExpectSharpBlocks(shot, f.LimitImage, QRect(0, 0, 64, 1), "limit frame, top");
@@ -117,7 +120,8 @@ TEST_F(HiDpiTest, EveryPictureShowsAsExactBlocksInEveryView) {
   ExpectSharpBlocks(shot, f.BorderImage, QRect(0, 0, 25, 1), "strip frame, top");
   ExpectSharpBlocks(shot, f.BorderImage, QRect(0, 589, 25, 1), "strip frame, bottom");
   for (int column : {0, 6, 12, 18, 24})
-    ExpectSharpBlocks(shot, f.BorderImage, QRect(column, 1, 1, 588), "strip frame, between");
+    ExpectSharpBlocks(shot, f.BorderImage, QRect(column, 1, 1, kStripHeight),
+                      "strip frame, between");
 }
 
 TEST_F(HiDpiTest, MarkerIsASolidBlockOfItsColour) {

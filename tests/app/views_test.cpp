@@ -1,6 +1,7 @@
 // What the window shows after each view choice is exactly what the drawing code drew.
 #include <QRadioButton>
 
+#include "chart/chart_geometry.h"
 #include "chart/palette_views.h"
 #include "chart/wheel.h"
 #include "platform/qt/image_control.h"
@@ -41,9 +42,10 @@ TEST_F(ViewsTest, EachViewShowsExactlyTheBitmapsDrawn) {
     ViewBitmaps expected;
   };
   const std::vector<View> views = {
-      {form().NetRButton, DrawNetscapeView(674, 514, 4)},
-      {form().AllRButton, DrawWheelView(674, 514, 4)},
-      {form().svgRButton, DrawNamedView(ColorTable, ColorCount, 674, 514, 4)},
+      {form().NetRButton, DrawNetscapeView(kChartSize, kGreyLineWidth, kGreyLineHeight)},
+      {form().AllRButton, DrawWheelView(kChartSize, kGreyLineWidth, kGreyLineHeight)},
+      {form().svgRButton,
+       DrawNamedView(ColorTable, ColorCount, kChartSize, kGreyLineWidth, kGreyLineHeight)},
   };
   const QImage strips[] = {form().Sort0Image->Picture(), form().Sort3Image->Picture()};
   for (const View& view : views) {

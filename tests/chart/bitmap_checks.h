@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "chart/chart_geometry.h"
 #include "platform/core/bitmap.h"
 
 // The first position where two bitmaps differ, for a readable failure.
@@ -41,4 +44,24 @@ inline int CountDifferentPixels(const TBitmap& a, const TBitmap& b) {
   for (int y = 0; y < a.Height(); ++y)
     for (int x = 0; x < a.Width(); ++x) count += a.Pixel(x, y) != b.Pixel(x, y);
   return count;
+}
+
+// A marker expected at top-left corner (x, y).
+struct Placed {
+  int x, y;
+  TColor colour;
+};
+
+// A white chart holding the markers, painted in order.
+inline TBitmap ExpectedChart(const std::vector<Placed>& markers) {
+  TBitmap chart = Filled(kChartSize, kChartSize, clWhite);
+  for (const Placed& m : markers) PaintMarker(chart, m.x, m.y, m.colour);
+  return chart;
+}
+
+// A Cream grey line holding the markers of the grey levels, painted in order.
+inline TBitmap ExpectedGreyLine(const std::vector<int>& levels) {
+  TBitmap line = Filled(kGreyLineWidth, kGreyLineHeight, Cream);
+  for (int v : levels) PaintMarker(line, 2 * v + 1, 0, RGB(v, v, v));
+  return line;
 }

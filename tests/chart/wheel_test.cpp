@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "bitmap_checks.h"
 #include "chart/chart_geometry.h"
@@ -10,6 +11,18 @@
 #include "platform/core/color.h"
 
 namespace {
+
+// The pixel as a colour value, read in the bitmap's byte order blue, green, red.
+TColor Convert(int hue, int s, int v) {
+  std::uint8_t pixel[kBytesPerPixel] = {0xAA, 0xAA, 0xAA};
+  HSVToRGB(hue, s, v, pixel);
+  return ReadPixelBytes(pixel);
+}
+
+struct HsvCase {
+  int hue, s, v;
+  TColor expected;
+};
 
 constexpr int kDiscPixels = 205861;  // positions with dx² + dy² ≤ 256²
 
@@ -26,6 +39,34 @@ struct WheelPixel {
 
 }  // namespace
 
+TEST(HSVToRGB, PicksChannelsBySector) {
+  // v = 200, s = 100 and f = 20 in every sector: p = 122, q = 174, t = 148.
+  const HsvCase cases[] = {
+      {20, 100, 200, RGB(200, 148, 122)},   // sector 0: v t p
+      {80, 100, 200, RGB(174, 200, 122)},   // sector 1: q v p
+      {140, 100, 200, RGB(122, 200, 148)},  // sector 2: p v t
+      {200, 100, 200, RGB(122, 174, 200)},  // sector 3: p q v
+      {260, 100, 200, RGB(148, 122, 200)},  // sector 4: t p v
+      {320, 100, 200, RGB(200, 122, 174)},  // sector 5: v p q
+      {0, 100, 200, RGB(200, 122, 122)},    // f = 0: t = p
+      {400, 100, 200, RGB(0, 0, 0)},        // no such sector
+      {0, 255, 256, RGB(255, 0, 0)},        // rim: v = 256 clamped, not wrapped to 0
+      {180, 255, 256, RGB(0, 255, 255)},    // rim: q = 256 where f = 0, clamped too
+  };
+  for (const HsvCase& c : cases)
+    EXPECT_EQ(Convert(c.hue, c.s, c.v), c.expected) << "hue " << c.hue << " s " << c.s;
+}
+
+TEST(HSVToRGB, Hue360IsHue0) {
+  for (int s : {1, 100, 255})
+    for (int v : {1, 128, 255, 256}) EXPECT_EQ(Convert(360, s, v), Convert(0, s, v)) << s << v;
+}
+
+TEST(HSVToRGB, ZeroSaturationIsGrey) {
+  for (int hue : {0, 59, 90, 270, 360, 400})
+    for (int v : {0, 77, 255}) EXPECT_EQ(Convert(hue, 0, v), RGB(v, v, v)) << hue << " " << v;
+}
+
 TEST(Wheel, WorkedPixelsRimAndEdges) {
   const WheelPixel cases[] = {
       {336, 336, RGB(0, 0, 0), "centre: s = 0"},
@@ -34,6 +75,10 @@ TEST(Wheel, WorkedPixelsRimAndEdges) {
       {236, 336, RGB(61, 100, 100), "left: hue 180"},
       {336, 436, RGB(81, 61, 100), "below: hue 270"},
       {436, 278, RGB(116, 90, 64), "hue 30, s 115, v 116"},
+      {436, 236, RGB(141, 122, 64), "hue 45 on the diagonal"},
+      {236, 436, RGB(64, 83, 141), "hue 225: the diagonal's lower-left image"},
+      {536, 337, RGB(200, 44, 44), "0.29 degrees below the axis rounds to hue 360"},
+      {536, 338, RGB(200, 44, 47), "0.57 degrees below the axis rounds to hue 359"},
       {591, 336, RGB(255, 1, 1), "d = 255"},
       {536, 536, clWhite, "outside the disc"},
       {464, 336, RGB(128, 64, 64), "d = 128: s = 127.5 rounds to the even 128"},
@@ -59,15 +104,6 @@ TEST(Wheel, DiscAloneIsColouredAndNoDiscPixelIsWhite) {
   for (int y = 0; y < kChartSize; ++y)
     for (int x = 0; x < kChartSize; ++x) coloured += Wheel().Pixel(x, y) != clWhite;
   EXPECT_EQ(coloured, kDiscPixels);
-}
-
-TEST(Wheel, HueFollowsTheDirectionCounterClockwiseFromTheRight) {
-  struct Case {
-    int dx, dy, hue;
-  };
-  const Case cases[] = {{1, 0, 360}, {0, -1, 90},  {-1, 0, 180},   {0, 1, 270},   {0, 0, 270},
-                        {1, -1, 45}, {-5, 5, 225}, {100, -58, 30}, {200, 1, 360}, {200, 2, 359}};
-  for (const Case& c : cases) EXPECT_EQ(WheelHue(c.dx, c.dy), c.hue) << c.dx << "," << c.dy;
 }
 
 TEST(Wheel, FastBitmapEqualsThePlainComputationEverywhere) {

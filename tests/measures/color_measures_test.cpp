@@ -56,13 +56,6 @@ TEST(ColourMeasures, WorkedColours) {
   }
 }
 
-TEST(ColourMeasures, HueOfEveryGreyIsZero) {
-  for (int v = 0; v <= 255; ++v) {
-    const auto b = static_cast<std::uint8_t>(v);
-    EXPECT_EQ(HueOf(b, b, b), 0) << v;
-  }
-}
-
 // The hexcone hue computed in double throughout, without the 32-bit stores.
 double ExactHue(int R, int G, int B) {
   const int mx = std::max({R, G, B});
@@ -80,8 +73,9 @@ double ExactHue(int R, int G, int B) {
   return h < 0 ? h + 360 : h;
 }
 
-// Every one of the 16.7 million colours: the ranges the strips and markers rely on, and the
-// extremes of H, which fix where the blue nudge and the stores leave red and its neighbours.
+// Every one of the 16.7 million colours: the ranges the strips and markers rely on (every
+// grey's hue is 0), and the extremes of H, which fix where the blue nudge and the stores leave
+// red and its neighbours.
 TEST(ColourMeasures, EveryColourStaysInRange) {
   float leastH = std::numeric_limits<float>::max();
   float greatestH = 0;

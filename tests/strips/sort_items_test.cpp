@@ -32,7 +32,7 @@ struct SortCase {
 // Equal keys come out in the order this very quicksort leaves them; the strips show it.
 const SortCase kSortCases[] = {
     {"three equal keys reverse", {0, 0, 0, 240}, {3, 2, 1, 4}},
-    {"saturation keys of the ten-colour table",
+    {"saturation keys of the ten colours of the strip tests",
      {255, 255, 85, 128, 189, 0, 85, 255, 255, 255},
      {6, 3, 7, 4, 5, 9, 10, 8, 2, 1}},
     {"one slot", {7}, {1}},

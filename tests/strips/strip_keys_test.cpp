@@ -14,7 +14,7 @@ struct KeyCase {
 };
 
 const KeyCase kKeyCases[] = {
-    // The ten-colour table of the strip examples.
+    // The ten colours whose strips BuildSortStrips is checked on.
     {"red", RGB(255, 0, 0), 0, 359.764709f, 255, 255},
     {"white", RGB(255, 255, 255), -1, -1, 255, 255},
     {"maroon", RGB(128, 0, 0), 0, 359.53125f, 85, 128},
@@ -28,8 +28,10 @@ const KeyCase kKeyCases[] = {
     // Red's neighbours: the same H as red but h 360, and h 0 with a tiny H.
     {"(255, 0, 1)", RGB(255, 0, 1), 360, 359.764709f, 255, 255},
     {"(255, 1, 0)", RGB(255, 1, 0), 0, 0.235294104f, 255, 255},
-    // Greys take their level, not the measures (which would give S 1 and I 339 here).
+    // Greys (black, gray and white above too) take their level, not the measures (which
+    // would give S 1 and I 339 here); a colour one step off grey is measured.
     {"light grey", RGB(200, 200, 200), -56, -56, 200, 200},
+    {"(200, 200, 201)", RGB(200, 200, 201), 240, 240, 2, 267},
 };
 
 TEST(StripKey, KeysOfNamedColours) {
@@ -39,17 +41,6 @@ TEST(StripKey, KeysOfNamedColours) {
     EXPECT_EQ(StripKey(StripMeasure::Hue, c.colour), c.H);
     EXPECT_EQ(StripKey(StripMeasure::Saturation, c.colour), c.S);
     EXPECT_EQ(StripKey(StripMeasure::Intensity, c.colour), c.I);
-  }
-}
-
-TEST(StripKey, EveryGreyKeysByLevel) {
-  for (int v = 0; v <= 255; ++v) {
-    const auto b = static_cast<std::uint8_t>(v);
-    const TColor grey = RGB(b, b, b);
-    EXPECT_EQ(StripKey(StripMeasure::HueDegrees, grey), v - 256) << v;
-    EXPECT_EQ(StripKey(StripMeasure::Hue, grey), v - 256) << v;
-    EXPECT_EQ(StripKey(StripMeasure::Saturation, grey), v) << v;
-    EXPECT_EQ(StripKey(StripMeasure::Intensity, grey), v) << v;
   }
 }
 

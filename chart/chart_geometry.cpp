@@ -1,4 +1,4 @@
-#include "chart/blank_bitmap.h"
+#include "chart/chart_geometry.h"
 
 TBitmap BlankBitmap(int width, int height, TColor background) {
   TBitmap bitmap(width, height);
