@@ -162,10 +162,10 @@ check_copyright() {
   holder=$(sed -n 's/^Copyright (c) //p' "$source/LICENSE")
   grep -qxF "Copyright: $holder" "$copyright" || fail "copyright: not the holder of LICENSE, $holder"
   grep -qx 'License: Expat' "$copyright" || fail "copyright: the licence is not Expat"
-  # The continuation lines after "License:", un-indented (" ." is an empty line), are the
-  # text below LICENSE's copyright line.
-  diff <(sed -n '/^License:/,$p' "$copyright" | tail -n +2 | sed 's/^ //; s/^\.$//') \
-       <(sed '1,/^Copyright (c)/d' "$source/LICENSE" | sed '/./,$!d') ||
+  # The continuation lines after "License:" are the text below LICENSE's copyright line,
+  # each line indented by one blank and an empty one written " .".
+  diff <(sed -n '/^License:/,$p' "$copyright" | tail -n +2) \
+       <(sed '1,/^Copyright (c)/d' "$source/LICENSE" | sed '/./,$!d' | sed 's/^$/./; s/^/ /') ||
     fail "copyright: the licence text differs from LICENSE (< copyright, > LICENSE)"
 }
 
