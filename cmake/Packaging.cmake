@@ -1,5 +1,6 @@
-# The Debian package: `cpack -G DEB` in the build folder writes farbkreis_<version>_<arch>.deb
-# with everything that desktop/ installs.
+# The Debian package: `cpack -G DEB` in the build folder writes
+# farbkreis_<version>-<revision>_<arch>.deb with everything that `cmake --install` installs,
+# and what only a Debian package has: its changelog and its notes to lintian.
 
 set(CPACK_PACKAGE_NAME farbkreis)
 set(CPACK_PACKAGE_VENDOR "the farbkreis developers")
@@ -16,6 +17,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The packaging's own revision of this upstream version; lintian takes a version without one
+# for a native Debian package.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(FARBKREIS_DEBIAN_VERSION ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The first line of the package description is CPACK_PACKAGE_DESCRIPTION_SUMMARY; CPack
@@ -33,5 +38,36 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 # Lets a Wayland session run it natively instead of through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+
+# A stripped install (`cmake --install --strip`, and so the package) also drops the compiler's
+# version notes, as Debian's own packaging tools do.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(
+      COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:farbkreis>\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+")
+
+# --- Only in the package: the component "debian", which a plain `cmake --install` leaves out --
+set(debian_dir ${CMAKE_CURRENT_BINARY_DIR}/debian)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${debian_dir}/changelog @ONLY)
+# Compressed as Debian wants it: best compression, no file name or time stamp in the header.
+add_custom_command(
+  OUTPUT ${debian_dir}/changelog.gz
+  COMMAND gzip -9nkf ${debian_dir}/changelog
+  DEPENDS ${debian_dir}/changelog
+  VERBATIM)
+add_custom_target(farbkreis_debian_changelog ALL DEPENDS ${debian_dir}/changelog.gz)
+install(FILES ${debian_dir}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME changelog.Debian.gz
+        COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME farbkreis
+        COMPONENT debian EXCLUDE_FROM_ALL)
+# Everything a plain install has, then the Debian part.
+set(CPACK_INSTALL_CMAKE_PROJECTS
+    "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/" "${CMAKE_BINARY_DIR};${PROJECT_NAME};debian;/")
 
 include(CPack)

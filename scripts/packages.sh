@@ -27,8 +27,10 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils)
 # The real-window test reads the status bar through the accessibility bus.
 TEST_PACKAGES+=(python3-pyatspi at-spi2-core dbus-daemon dbus-bin)
-# The install tests: validators, the Debian package (dpkg-shlibdeps, file) and Wayland.
-TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file weston qt6-wayland)
+# The install tests: validators, the Debian package (dpkg-shlibdeps, file, Debian's checker
+# lintian), the manual page (groff, man) and Wayland.
+TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file lintian groff-base man-db)
+TEST_PACKAGES+=(weston qt6-wayland)
 # scripts/test checks the formatting of the C++ sources first.
 TEST_PACKAGES+=(clang-format)
 # The fuzz run: libFuzzer comes with clang's run-time libraries.

@@ -7,7 +7,8 @@
 #   files     exactly the expected files land under PREFIX, and the desktop entry, the icons
 #             and the AppStream metadata agree with each other and with the prefix;
 #   validate  desktop-file-validate and appstreamcli accept the entry and the metadata
-#             without a single remark;
+#             without a single remark, the manual page renders without a warning, and the
+#             copyright file is Debian's machine-readable one with LICENSE's very text;
 #   launch    the program started as a menu would start it (the entry's Exec in the entry's
 #             Path) opens its window with the named colours of the installed colour file on
 #             the chart, and E ends it with exit code 0;
@@ -20,7 +21,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
 
 app_id=org.example.farbkreis
-icon_sizes=(16 32 48 64 128)
+icon_sizes=(16 32 48 64 128 256 512)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/farbkreis-install.XXXXXX")
 cleanup() {
@@ -58,7 +59,8 @@ check_files() {
     share/farbkreis/ColorNames.txt
     share/applications/$app_id.desktop
     share/metainfo/$app_id.metainfo.xml
-    share/doc/farbkreis/LICENSE
+    share/man/man1/farbkreis.1.gz
+    share/doc/farbkreis/copyright
   )
   local size
   for size in "${icon_sizes[@]}"; do
@@ -111,11 +113,60 @@ check_validate() {
     fail "desktop-file-validate:"$'\n'"$out"
   fi
   # Infos count as well: the metadata should be clean, not merely valid.
-  if ! out=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) ||
-     grep -q '^[IWE]:' <<<"$out"; then
+  if ! out=$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1) ||
+     grep -q '^[IWEP]:' <<<"$out"; then
     fail "appstreamcli validate:"$'\n'"$out"
   fi
+  # Software centres show the summary in a narrow line.
+  local summary
+  summary=$(sed -n 's|^ *<summary>\(.*\)</summary>$|\1|p' "$metainfo")
+  [ -n "$summary" ] && [ "${#summary}" -le 35 ] ||
+    fail "metainfo: the summary '$summary' is empty or longer than 35 characters"
+  grep -q '<lang>de</lang>' "$metainfo" || fail "metainfo: German is not declared"
+
+  check_manual_page
+  check_copyright
   return 0
+}
+
+# The page renders without a single warning of groff's or man's, and man shows its sections.
+check_manual_page() {
+  local page=$installed/share/man/man1/farbkreis.1.gz out
+  if ! gzip -dc "$page" >"$work/farbkreis.1" 2>/dev/null; then
+    fail "$page is not a gzip file"
+    return
+  fi
+  out=$(groff -man -ww -z "$work/farbkreis.1" 2>&1) || fail "groff -man failed"
+  [ -z "$out" ] || fail "groff -man -ww:"$'\n'"$out"
+  out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) ||
+    fail "man --warnings failed"
+  [ -z "$out" ] || fail "man --warnings:"$'\n'"$out"
+  local text section
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
+  for section in NAME SYNOPSIS DESCRIPTION KEYS "THE COLOUR LIST" DIAGNOSTICS "EXIT STATUS" \
+                 FILES "SEE ALSO"; do
+    grep -qx "$section" <<<"$text" || fail "man -l shows no section $section"
+  done
+}
+
+# Debian's machine-readable copyright: its header, one paragraph for all files, and the
+# licence text of LICENSE word for word, as the field's continuation lines.
+check_copyright() {
+  local copyright=$installed/share/doc/farbkreis/copyright
+  [ -f "$copyright" ] || return 0  # check_files reports it missing
+  head -n 1 "$copyright" |
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "copyright: not in the machine-readable format"
+  grep -qx 'Files: \*' "$copyright" || fail "copyright: no paragraph for all files"
+  local holder
+  holder=$(sed -n 's/^Copyright (c) //p' "$source/LICENSE")
+  grep -qxF "Copyright: $holder" "$copyright" || fail "copyright: not the holder of LICENSE, $holder"
+  grep -qx 'License: Expat' "$copyright" || fail "copyright: the licence is not Expat"
+  # The continuation lines after "License:" are the text below LICENSE's copyright line,
+  # each line indented by one blank and an empty one written " .".
+  diff <(sed -n '/^License:/,$p' "$copyright" | tail -n +2) \
+       <(sed '1,/^Copyright (c)/d' "$source/LICENSE" | sed '/./,$!d' | sed 's/^$/./; s/^/ /') ||
+    fail "copyright: the licence text differs from LICENSE (< copyright, > LICENSE)"
 }
 
 # check_named_colours_shown PICTURE COLOR_FILE: every colourful (not grey) colour of the
