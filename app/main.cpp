@@ -6,6 +6,7 @@
 
 #include "app/app_identity.h"
 #include "app/svg_form.h"
+#include "app/window_placement.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/termination.h"
 
@@ -22,7 +23,7 @@ int main(int argc, char* argv[]) {
   svgForm = &form;
   if (const QScreen* screen = form.screen()) {
     const QRect available = screen->availableGeometry();
-    form.move(available.center() - form.rect().center());
+    PlaceOnScreen(form, available);
   }
   CloseOnTerminationSignals(&form);
   form.show();

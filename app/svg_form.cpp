@@ -9,11 +9,12 @@
 #include <algorithm>
 #include <array>
 
+#include "app/app_font.h"
 #include "app/form_layout.h"
 #include "app/pictures.h"
 #include "catalogue/color_name_file.h"
-#include "app/app_font.h"
 #include "platform/qt/dialogs.h"
+#include "platform/qt/fitted_font.h"
 #include "platform/qt/image_control.h"
 #include "platform/qt/mouse_router.h"
 #include "platform/qt/qt_color.h"
@@ -30,6 +31,13 @@ void SetBackground(QWidget* widget, TColor colour) {
   widget->setAutoFillBackground(true);
 }
 
+// Columns [left, left + width) of a parent that a caption may cover.
+struct Span {
+  int left;
+  int width;
+  int End() const { return left + width; }
+};
+
 TImage* MakeImage(QWidget* parent, const QRect& geometry) {
   auto* image = new TImage(parent);
   image->setGeometry(geometry);
@@ -37,33 +45,35 @@ TImage* MakeImage(QWidget* parent, const QRect& geometry) {
 }
 
 // A label keeps its place and grows to its caption when the font is wider than the design
-// font; a centred one grows evenly on both sides. Where even its parent is too narrow, the
-// letters close up a little rather than lose a pixel of the last one.
-QLabel* MakeLabel(QWidget* parent, int parentWidth, const QString& caption, const QRect& geometry,
-                  Qt::Alignment alignment) {
+// font; a centred one grows evenly on both sides. It may spread over `room` (the columns up to
+// its neighbours) and no further: a caption wider than that takes a fitted font.
+QLabel* MakeLabel(QWidget* parent, const QString& caption, const QRect& geometry,
+                  Qt::Alignment alignment, const Span& room) {
   auto* label = new QLabel(caption, parent);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(alignment | Qt::AlignVCenter);
-  QFont font = label->font();
-  int needed = QFontMetrics(font).horizontalAdvance(caption);
-  for (qreal spacing = -0.1; needed > parentWidth && spacing >= -0.5; spacing -= 0.1) {
-    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    needed = QFontMetrics(font).horizontalAdvance(caption);
-  }
+  const QFont font = FitTextFont(label->font(), room.width, caption);
   label->setFont(font);
+  const int needed = QFontMetrics(font).horizontalAdvance(caption);
   QRect box = geometry;
   if (needed > box.width()) {
     if (alignment & Qt::AlignHCenter) box.moveLeft(box.left() - (needed - box.width() + 1) / 2);
     box.setWidth(needed);
-    box.moveLeft(std::clamp(box.left(), 0, std::max(0, parentWidth - needed)));
+    box.moveLeft(std::clamp(box.left(), room.left, std::max(room.left, room.End() - needed)));
   }
   label->setGeometry(box);
   return label;
 }
 
-// Radio buttons keep their place and grow to show their whole caption.
-QRadioButton* MakeRadio(QWidget* parent, const QString& caption, const QRect& geometry) {
+// Radio buttons keep their place and grow to show their whole caption, indicator included,
+// up to the next control on their right (`roomRight`, exclusive).
+QRadioButton* MakeRadio(QWidget* parent, const QString& caption, const QRect& geometry,
+                        int roomRight) {
   auto* button = new QRadioButton(caption, parent);
+  button->setFont(FitFont(button->font(), roomRight - geometry.left(), [button](const QFont& font) {
+    button->setFont(font);
+    return button->sizeHint().width();
+  }));
   QRect box = geometry;
   box.setWidth(std::max(box.width(), button->sizeHint().width()));
   button->setGeometry(box);
@@ -109,9 +119,9 @@ void TsvgForm::CreateTopPanel() {
 
   LimitImage = MakeImage(TopPanel, layout::kLimitImage);
   LimitImage->SetPicture(LimitPicture());
-  AchromLabel =
-      MakeLabel(TopPanel, layout::kTopPanel.width(), QStringLiteral(" unbunt (Graustufen):"),
-                layout::kAchromLabel, Qt::AlignLeft);
+  // The grey caption ends where the grey line begins.
+  AchromLabel = MakeLabel(TopPanel, QStringLiteral(" unbunt (Graustufen):"), layout::kAchromLabel,
+                          Qt::AlignLeft, {0, layout::kAchromImage.left()});
   QPalette grey = AchromLabel->palette();
   grey.setColor(QPalette::WindowText, ToQColor(clGray));
   AchromLabel->setPalette(grey);
@@ -119,9 +129,13 @@ void TsvgForm::CreateTopPanel() {
   LogoImage = MakeImage(TopPanel, layout::kLogoImage);
   LogoImage->SetPicture(LogoPicture());
 
-  AllRButton = MakeRadio(TopPanel, QStringLiteral("&Farbkreis+Graulinie"), layout::kAllRButton);
-  svgRButton = MakeRadio(TopPanel, QStringLiteral("nur benannte &SVG-Farben"), layout::kSvgRButton);
-  NetRButton = MakeRadio(TopPanel, QStringLiteral("nur &Netscape-Farben"), layout::kNetRButton);
+  // Left to right: Farbkreis, Netscape, SVG, then the exit button.
+  AllRButton = MakeRadio(TopPanel, QStringLiteral("&Farbkreis+Graulinie"), layout::kAllRButton,
+                         layout::kNetRButton.left());
+  svgRButton = MakeRadio(TopPanel, QStringLiteral("nur benannte &SVG-Farben"), layout::kSvgRButton,
+                         layout::kExitButton.left());
+  NetRButton = MakeRadio(TopPanel, QStringLiteral("nur &Netscape-Farben"), layout::kNetRButton,
+                         layout::kSvgRButton.left());
   svgRButton->setChecked(true);
 
   ExitButton = new QPushButton(QStringLiteral("&Ende"), TopPanel);
@@ -150,20 +164,22 @@ void TsvgForm::CreateRightPanel() {
   RightPanel = new QWidget(this);
   SetBackground(RightPanel, layout::clBtnFace);
 
+  // The labels over the strips may use the panel's whole width.
+  const Span panelWidth{0, layout::kRightPanel.width()};
   BorderImage = MakeImage(RightPanel, layout::kBorderImage);
   BorderImage->SetPicture(BorderPicture());
   Sort0Image = MakeImage(RightPanel, layout::kSort0Image);
-  HSILabel = MakeLabel(RightPanel, layout::kRightPanel.width(), QStringLiteral("hHSI"),
-                       layout::kHSILabel, Qt::AlignLeft);
+  HSILabel =
+      MakeLabel(RightPanel, QStringLiteral("hHSI"), layout::kHSILabel, Qt::AlignLeft, panelWidth);
   Sort1Image = MakeImage(RightPanel, layout::kSort1Image);
   Sort2Image = MakeImage(RightPanel, layout::kSort2Image);
   Sort3Image = MakeImage(RightPanel, layout::kSort3Image);
-  SVGLabel = MakeLabel(RightPanel, layout::kRightPanel.width(), QStringLiteral("SVG"),
-                       layout::kSVGLabel, Qt::AlignHCenter);
-  sortLabel = MakeLabel(RightPanel, layout::kRightPanel.width(), QStringLiteral("sort."),
-                        layout::kSortLabel, Qt::AlignHCenter);
-  nachLabel = MakeLabel(RightPanel, layout::kRightPanel.width(), QStringLiteral("nach:"),
-                        layout::kNachLabel, Qt::AlignHCenter);
+  SVGLabel =
+      MakeLabel(RightPanel, QStringLiteral("SVG"), layout::kSVGLabel, Qt::AlignHCenter, panelWidth);
+  sortLabel = MakeLabel(RightPanel, QStringLiteral("sort."), layout::kSortLabel, Qt::AlignHCenter,
+                        panelWidth);
+  nachLabel = MakeLabel(RightPanel, QStringLiteral("nach:"), layout::kNachLabel, Qt::AlignHCenter,
+                        panelWidth);
 }
 
 void TsvgForm::CreateStatusBar() {

@@ -25,6 +25,8 @@ need_packages() {
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation)
 # What the tests and benchmarks need on top.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils)
+# A real window manager for the placement test on small screens.
+TEST_PACKAGES+=(openbox)
 # The real-window test reads the status bar through the accessibility bus.
 TEST_PACKAGES+=(python3-pyatspi at-spi2-core dbus-daemon dbus-bin)
 # The install tests: validators, the Debian package (dpkg-shlibdeps, file, Debian's checker

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QResizeEvent>
 
+#include "platform/qt/fitted_font.h"
+
 namespace {
 
 // A sunken frame takes one pixel; the text stands two more pixels inside it.
@@ -40,7 +42,21 @@ QString TStatusBar::PanelText(int index) const {
 
 void TStatusBar::SetPanelText(int index, const QString& text) {
   panels_.at(index).text = text;
-  if (auto* label = qobject_cast<QLabel*>(widgets_.at(index))) label->setText(text);
+  if (auto* label = qobject_cast<QLabel*>(widgets_.at(index))) {
+    label->setText(text);
+    FitText(label);
+  }
+}
+
+void TStatusBar::FitText(QLabel* label) const {
+  // Each text starts again from the bar's font, so a short one is never shown smaller than
+  // it needs to be. A label inherits the font until it needs a fitted one of its own.
+  const int room = label->contentsRect().width() - label->indent();
+  const QFont fitted = FitTextFont(font(), room, label->text());
+  if (fitted == font())
+    label->setFont(QFont());
+  else
+    label->setFont(fitted);
 }
 
 void TStatusBar::resizeEvent(QResizeEvent* event) {
@@ -56,6 +72,7 @@ void TStatusBar::LayoutPanels() {
     const bool last = i + 1 == widgets_.size();
     const int width = last ? std::max(0, this->width() - left) : panels_[i].width;
     widgets_[i]->setGeometry(left, kTopMargin, width, height() - kTopMargin);
+    if (auto* label = qobject_cast<QLabel*>(widgets_[i])) FitText(label);
     left += width;
   }
 }

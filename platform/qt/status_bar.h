@@ -1,7 +1,8 @@
 #pragma once
 // A status bar of fixed panels laid out from the left; the last panel reaches the right edge.
 // Text panels are labels, so a screen reader reads them as they change; owner-drawn panels
-// are plain button-face rectangles that never show text.
+// are plain button-face rectangles that never show text. A text too wide for its panel in the
+// bar's font is shown in a fitted one (narrower spacing, then smaller), never clipped.
 
 #include <QString>
 #include <QWidget>
@@ -37,6 +38,7 @@ class TStatusBar : public QWidget {
 
  private:
   void LayoutPanels();
+  void FitText(QLabel* label) const;
 
   std::vector<TStatusPanel> panels_;
   std::vector<QWidget*> widgets_;

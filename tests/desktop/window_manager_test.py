@@ -1,0 +1,164 @@
+#!/usr/bin/python3
+"""The real program under a real window manager (openbox) on Xvfb screens of two sizes.
+
+On a screen too low for the window, the frame's top-left corner (and so the title bar) is on the
+screen; on a screen where it fits, the window opens centred as it always did.
+
+Usage: window_manager_test.py PROGRAM COLOR_FILE
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+PROGRAM, COLOR_FILE = sys.argv[1], sys.argv[2]
+CAPTION = "^ Farbkreis, Netscape-Farben"
+CLIENT = (700, 720)
+failures = []
+
+
+def check(condition, message):
+    print(("ok   " if condition else "FAIL ") + message, flush=True)
+    if not condition:
+        failures.append(message)
+
+
+def start_xvfb(width, height):
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
+         "-nolisten", "tcp", "-noreset"],
+        pass_fds=[write_fd], stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    display = b""
+    while not display.endswith(b"\n"):
+        chunk = os.read(read_fd, 16)
+        if not chunk:
+            raise RuntimeError("Xvfb did not start")
+        display += chunk
+    os.close(read_fd)
+    return xvfb, ":" + display.decode().strip()
+
+
+def wait_for(predicate, timeout=20.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.05)
+    return None
+
+
+def run(env, *args):
+    return subprocess.run(args, env=env, capture_output=True, text=True).stdout
+
+
+def window_manager_running(env):
+    # openbox announces itself on the root window once it manages the screen.
+    return "_NET_SUPPORTING_WM_CHECK(WINDOW)" in run(env, "xprop", "-root",
+                                                      "_NET_SUPPORTING_WM_CHECK")
+
+
+def frame_extents(env, window):
+    found = re.search(r"= (\d+), (\d+), (\d+), (\d+)",
+                      run(env, "xprop", "-id", window, "_NET_FRAME_EXTENTS"))
+    return tuple(int(n) for n in found.groups()) if found else None  # left, right, top, bottom
+
+
+def client_corner(env, window):
+    info = run(env, "xwininfo", "-id", window)
+    x = re.search(r"Absolute upper-left X:\s+(-?\d+)", info)
+    y = re.search(r"Absolute upper-left Y:\s+(-?\d+)", info)
+    return (int(x.group(1)), int(y.group(1))) if x and y else None
+
+
+def frame_corner_once_settled(env, window):
+    """The frame's top-left corner once the window has stopped moving (the program may place
+    it a second time when it learns the frame's size)."""
+    last, steady_since = None, time.monotonic()
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        extents, corner = frame_extents(env, window), client_corner(env, window)
+        now = (extents, corner)
+        if now != last:
+            last, steady_since = now, time.monotonic()
+        elif extents and corner and time.monotonic() - steady_since > 0.5:
+            return corner[0] - extents[0], corner[1] - extents[2], extents
+        time.sleep(0.05)
+    return None
+
+
+def open_window(width, height, workdir):
+    """The frame's corner, the frame's extents and the client's size on a screen of this size."""
+    xvfb, display = start_xvfb(width, height)
+    env = dict(os.environ, DISPLAY=display)
+    env.pop("QT_QPA_PLATFORM", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    processes = [xvfb]
+    try:
+        wm = subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        processes.append(wm)
+        if not wait_for(lambda: window_manager_running(env)):
+            raise RuntimeError("openbox did not start")
+        program = subprocess.Popen([PROGRAM], cwd=workdir, env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        processes.append(program)
+        window = wait_for(lambda: run(env, "xdotool", "search", "--onlyvisible", "--name",
+                                      CAPTION).split()[:1])
+        if not window:
+            raise RuntimeError("no window on the %dx%d screen" % (width, height))
+        settled = frame_corner_once_settled(env, window[0])
+        if not settled:
+            raise RuntimeError("the window manager never framed the window")
+        size = re.search(r"Width:\s+(\d+)\s+Height:\s+(\d+)",
+                         run(env, "xwininfo", "-id", window[0]).replace("\n  ", " "))
+        return settled[0], settled[1], settled[2], (int(size.group(1)), int(size.group(2)))
+    finally:
+        for process in reversed(processes):
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+
+def main():
+    workdir = tempfile.mkdtemp(prefix="farbkreis-wm-")
+    try:
+        shutil.copy(COLOR_FILE, os.path.join(workdir, "ColorNames.txt"))
+
+        # Too low: the frame starts at the top of the screen, centred across.
+        x, y, extents, size = open_window(1024, 600, workdir)
+        print(f"1024x600: frame at ({x}, {y}), extents {extents}, client {size}")
+        check(size == CLIENT, "the client area keeps 700 x 720")
+        check(extents[2] > 0, "openbox gave the window a title bar")
+        check(y == 0, "on a 1024 x 600 screen the frame's top (the title bar) is on the screen")
+        check(x == (1024 - 1) // 2 - (CLIENT[0] - 1) // 2, "... and the window centred across")
+
+        # The client area fits but not its frame: the program learns the frame's size only once
+        # the window manager has framed it, and then moves the frame's top to the top.
+        x, y, extents, size = open_window(1024, 730, workdir)
+        print(f"1024x730: frame at ({x}, {y}), extents {extents}")
+        check(y == 0, "on a 1024 x 730 screen the frame, once known, is moved to the top")
+
+        # Room enough: centred as it always was, the client area's centre on the screen's.
+        x, y, extents, size = open_window(1024, 768, workdir)
+        print(f"1024x768: frame at ({x}, {y}), extents {extents}")
+        check((x, y) == ((1024 - 1) // 2 - (CLIENT[0] - 1) // 2,
+                         (768 - 1) // 2 - (CLIENT[1] - 1) // 2),
+              "on a 1024 x 768 screen the window opens centred as before")
+    finally:
+        shutil.rmtree(workdir, ignore_errors=True)
+    if failures:
+        print(f"{len(failures)} check(s) failed")
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
