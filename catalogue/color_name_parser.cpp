@@ -2,10 +2,7 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <utility>
-
-#include "catalogue/color_line.h"
 
 namespace {
 
@@ -14,8 +11,6 @@ constexpr char kCarriageReturn = '\r';
 constexpr char kCtrlZ = '\x1A';
 constexpr char kSpecialBytes[] = {kLineFeed, kCarriageReturn, kCtrlZ};
 constexpr std::string_view kSpecial(kSpecialBytes, sizeof kSpecialBytes);
-// After a very long line, give its buffer back instead of keeping it for short ones.
-constexpr std::size_t kKeptLineCapacity = 64 * 1024;
 
 }  // namespace
 
@@ -29,9 +24,9 @@ bool ColorNameParser::Feed(std::string_view bytes) {
     std::size_t stop = bytes.find_first_of(kSpecial, i);
     if (stop == std::string_view::npos) stop = bytes.size();
     if (stop > i) {
-      // Long runs of plain text are copied at once: a line may be hundreds of megabytes.
+      // Runs of plain text go to the line reader whole: a line may be gigabytes long.
       atLineStart_ = false;
-      if (!skippingRest_) line_.append(bytes.substr(i, stop - i));
+      if (!skippingRest_) line_.Append(bytes.substr(i, stop - i));
       i = stop;
       continue;
     }
@@ -62,11 +57,7 @@ ReadResult ColorNameParser::Finish() {
 }
 
 void ColorNameParser::EndLine() {
-  std::optional<ColorDef> def = ParseColorLine(line_);
-  if (line_.capacity() > kKeptLineCapacity)
-    std::string().swap(line_);
-  else
-    line_.clear();
+  std::optional<ColorDef> def = line_.Finish();
   atLineStart_ = true;
   skippingRest_ = false;
   if (!def) return;
