@@ -27,6 +27,8 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils)
 # The real-window test reads the status bar through the accessibility bus.
 TEST_PACKAGES+=(python3-pyatspi at-spi2-core dbus-daemon dbus-bin)
+# The start-up signal test hears of every window that maps.
+TEST_PACKAGES+=(python3-xlib)
 # The install tests: validators, the Debian package (dpkg-shlibdeps, file) and Wayland.
 TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file weston qt6-wayland)
 # The fuzz run: libFuzzer comes with clang's run-time libraries.
