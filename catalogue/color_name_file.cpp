@@ -30,6 +30,13 @@ constexpr char kTooManyColorsMessage[] =
   throw std::system_error(error, std::generic_category(), kColorNameFile);
 }
 
+// A constructor that throws runs no destructor: the descriptor is closed here.
+[[noreturn]] void CloseAndThrow(int fd) {
+  const int error = errno;
+  ::close(fd);
+  ThrowFileError(error);
+}
+
 // A colour name file opened for reading, or none when there is no ordinary file of that name.
 // Every other failure throws with the system's reason.
 class ColorNameFile {
@@ -46,16 +53,16 @@ class ColorNameFile {
       if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
       ThrowFileError(error);
     }
-    fd_ = fd;
     struct stat info {};
-    if (::fstat(fd_, &info) != 0) ThrowFileError(errno);
+    if (::fstat(fd, &info) != 0) CloseAndThrow(fd);
     if (!S_ISREG(info.st_mode)) {
-      ::close(std::exchange(fd_, -1));  // a folder, a FIFO or a device: no colour file
+      ::close(fd);  // a folder, a FIFO or a device: no colour file
       return;
     }
     // Reads of an ordinary file wait for the disk as usual.
-    const int flags = ::fcntl(fd_, F_GETFL);
-    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) ThrowFileError(errno);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) CloseAndThrow(fd);
+    fd_ = fd;
   }
   ColorNameFile(const ColorNameFile&) = delete;
   ColorNameFile& operator=(const ColorNameFile&) = delete;
