@@ -140,6 +140,8 @@ CASES = [
     ("empty", lambda d: write(d, b"") or [], [WINDOW], HANG_LIMIT),
     ("folder named ColorNames.txt",
      lambda d: os.mkdir(os.path.join(d, "ColorNames.txt")) or [], [MISSING, WINDOW], HANG_LIMIT),
+    ("FIFO named ColorNames.txt",
+     lambda d: os.mkfifo(os.path.join(d, "ColorNames.txt")) or [], [MISSING, WINDOW], HANG_LIMIT),
     ("read fails (EIO)", lambda d: unreadable(d) or [], [IO_ERROR, WINDOW], HANG_LIMIT),
     ("no read permission", lambda d: no_permission(d) or [], [IO_ERROR, WINDOW], HANG_LIMIT),
     ("149 colour lines", lambda d: write(d, colour_lines(149)) or reference_colours(colour_lines(149)),
