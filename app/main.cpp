@@ -7,10 +7,12 @@
 #include "app/app_identity.h"
 #include "app/svg_form.h"
 #include "app/window_placement.h"
+#include "platform/core/termination_request.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/termination.h"
 
 int main(int argc, char* argv[]) {
+  CatchTerminationSignals();
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
   // One look on every desktop: the chart's colours are exact, so the frame around them stays
@@ -18,9 +20,12 @@ int main(int argc, char* argv[]) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(QApplication::style()->standardPalette());
   InstallDesktopMessageBoxes();
+  WatchTerminationSignals();
 
   TsvgForm form;
   svgForm = &form;
+  // The session ended during start-up: no window comes up any more.
+  if (TerminationRequested()) return 0;
   if (const QScreen* screen = form.screen()) {
     const QRect available = screen->availableGeometry();
     PlaceOnScreen(form, available);

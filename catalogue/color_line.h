@@ -1,12 +1,40 @@
 #pragma once
-// One line of the colour name file, read as "<any char><name> <numbers>".
+// One line of the colour name file, "<any char><name> <numbers>", read as it streams: only the
+// name and three numbers are kept, so a line of any length takes the same little memory.
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "catalogue/color_table.h"
 
-// The colour a line's text defines, or nothing when the line is to be ignored: no blank after
-// the first character, or five characters or fewer after that blank. Numbers are taken modulo
-// 256; channels the line does not reach are 0.
-std::optional<ColorDef> ParseColorLine(std::string_view text);
+// A longer name keeps its first this many bytes; the rest of it is skipped.
+inline constexpr std::size_t kMaxNameLength = 4096;
+
+class ColorLineReader {
+ public:
+  // Takes the next piece of the line's text: its bytes without the line end and without the
+  // bytes that the file's line rules remove (CRs, everything after a Ctrl-Z).
+  void Append(std::string_view text);
+  // The colour the line defines, or nothing when it is to be ignored: no blank after the first
+  // character, or five characters or fewer after that blank. Numbers are taken modulo 256;
+  // channels the line does not reach are 0. Makes the reader ready for the next line.
+  std::optional<ColorDef> Finish();
+
+ private:
+  static constexpr int kChannelCount = 3;
+  enum class Part { Marker, Name, Tail };
+
+  void AppendToName(std::string_view text);
+  void ScanTail(std::string_view text);
+
+  Part part_ = Part::Marker;
+  std::string name_;            // at most kMaxNameLength bytes
+  std::size_t tailLength_ = 0;  // bytes after the blank, counted only as far as they matter
+  std::array<std::uint8_t, kChannelCount> channels_{};
+  int channel_ = 0;        // the number being read, or the next one
+  bool inNumber_ = false;  // the last byte of the tail was a digit
+};

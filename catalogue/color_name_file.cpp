@@ -11,12 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/color_name_location.h"
 #include "catalogue/color_name_parser.h"
 #include "platform/core/messages.h"
+#include "platform/core/termination_request.h"
 
 namespace {
 
-// The file is read in pieces of this size; only the current line is ever held whole.
+// The file is read in pieces of this size; between two of them the read may be given up.
 constexpr std::size_t kChunkSize = 64 * 1024;
 constexpr int kTooManyColorsExitCode = 1;
 
@@ -28,32 +30,48 @@ constexpr char kTooManyColorsMessage[] =
   throw std::system_error(error, std::generic_category(), kColorNameFile);
 }
 
-// A folder or a dangling link of that name is no colour file.
-bool ColorNameFileExists() {
-  struct stat info {};
-  return ::stat(kColorNameFile, &info) == 0 && S_ISREG(info.st_mode);
+// A constructor that throws runs no destructor: the descriptor is closed here.
+[[noreturn]] void CloseAndThrow(int fd) {
+  const int error = errno;
+  ::close(fd);
+  ThrowFileError(error);
 }
 
-// The colour name file opened for reading. Every failure throws with the system's reason.
-class ColorNameFileReader {
+// A colour name file opened for reading, or none when there is no ordinary file of that name.
+// Every other failure throws with the system's reason.
+class ColorNameFile {
  public:
-  ColorNameFileReader() : fd_(::open(kColorNameFile, O_RDONLY | O_CLOEXEC)) {
-    if (fd_ < 0) ThrowFileError(errno);
+  explicit ColorNameFile(const std::filesystem::path& path) {
+    // O_NONBLOCK: opening a FIFO would wait for a writer. What the name leads to is judged on
+    // the descriptor, so nothing swapped in after a check can block the start.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+      const int error = errno;
+      // A name that leads nowhere, or to no ordinary file, is a missing file; an ordinary
+      // file that cannot be opened is an error.
+      struct stat info {};
+      if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+      ThrowFileError(error);
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) CloseAndThrow(fd);
+    if (!S_ISREG(info.st_mode)) {
+      ::close(fd);  // a folder, a FIFO or a device: no colour file
+      return;
+    }
+    // Reads of an ordinary file wait for the disk as usual.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) CloseAndThrow(fd);
+    fd_ = fd;
   }
-  ColorNameFileReader(const ColorNameFileReader&) = delete;
-  ColorNameFileReader& operator=(const ColorNameFileReader&) = delete;
-  ~ColorNameFileReader() {
+  ColorNameFile(const ColorNameFile&) = delete;
+  ColorNameFile& operator=(const ColorNameFile&) = delete;
+  ~ColorNameFile() {
     if (fd_ >= 0) ::close(fd_);  // only on the way out of an error; that one is reported
   }
 
-  // Bytes read into `buffer`; 0 at the end of the file.
-  std::size_t Read(std::vector<char>& buffer) {
-    for (;;) {
-      const ssize_t got = ::read(fd_, buffer.data(), buffer.size());
-      if (got >= 0) return static_cast<std::size_t>(got);
-      if (errno != EINTR) ThrowFileError(errno);
-    }
-  }
+  bool Exists() const { return fd_ >= 0; }
+  int Descriptor() const { return fd_; }
 
   void Close() {
     const int fd = std::exchange(fd_, -1);
@@ -62,22 +80,42 @@ class ColorNameFileReader {
   }
 
  private:
-  int fd_;
+  int fd_ = -1;
 };
 
-ReadResult ReadColorNameFile(ColorTableArray& table) {
-  ColorNameFileReader file;
-  ColorNameParser parser(table);
-  std::vector<char> chunk(kChunkSize);
-  for (;;) {
-    const std::size_t got = file.Read(chunk);
-    if (got == 0 || !parser.Feed(std::string_view(chunk.data(), got))) break;
+// The working directory's file, or where there is none the installed copy; nothing when neither
+// exists. A file that exists but cannot be opened throws: there is no fall-back past it.
+std::unique_ptr<ColorNameFile> OpenColorNameFile(const std::filesystem::path& installedCopy) {
+  for (const std::filesystem::path& path : {std::filesystem::path(kColorNameFile), installedCopy}) {
+    if (path.empty()) continue;
+    auto file = std::make_unique<ColorNameFile>(path);
+    if (file->Exists()) return file;
   }
-  file.Close();
-  return parser.Finish();
+  return nullptr;
+}
+
+// Bytes read into `buffer`; 0 at the end of the file.
+std::size_t ReadChunk(int fd, std::vector<char>& buffer) {
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) ThrowFileError(errno);
+  }
 }
 
 }  // namespace
+
+ReadResult ReadColorNames(int fd, ColorTableArray& table) {
+  ColorNameParser parser(table);
+  std::vector<char> chunk(kChunkSize);
+  for (;;) {
+    // A session that ends during a long read ends the read with it.
+    if (TerminationRequested()) return {ReadOutcome::Stopped, 0};
+    const std::size_t got = ReadChunk(fd, chunk);
+    if (got == 0 || !parser.Feed(std::string_view(chunk.data(), got))) break;
+  }
+  return parser.Finish();
+}
 
 ReadResult ReadColorNames(std::istream& in, ColorTableArray& table) {
   ColorNameParser parser(table);
@@ -99,16 +137,24 @@ ReadResult ReadColorNames(std::string_view bytes, ColorTableArray& table) {
 }
 
 void LoadColorNames() {
+  LoadColorNames(InstalledColorNameFile());
+}
+
+void LoadColorNames(const std::filesystem::path& installedCopy) {
   ColorTable[0] = ColorDef{};
-  if (!ColorNameFileExists()) {
-    ShowErrorMessage(kMissingFileMessage);
+  const std::unique_ptr<ColorNameFile> file = OpenColorNameFile(installedCopy);
+  if (!file) {
+    // A session that has ended gets no more boxes.
+    if (!TerminationRequested()) ShowErrorMessage(kMissingFileMessage);
     return;
   }
   // Read into a table of our own, so that a failed read leaves ColorTable as it was.
   auto loaded = std::make_unique<ColorTableArray>();
-  const ReadResult result = ReadColorNameFile(*loaded);
+  const ReadResult result = ReadColorNames(file->Descriptor(), *loaded);
+  file->Close();
+  if (result.outcome == ReadOutcome::Stopped) return;
   if (result.outcome == ReadOutcome::TooManyColors) {
-    ShowPlainMessage(kTooManyColorsMessage);
+    if (!TerminationRequested()) ShowPlainMessage(kTooManyColorsMessage);
     HaltProgram(kTooManyColorsExitCode);
   }
   for (std::int32_t slot = 1; slot <= result.count; ++slot)

@@ -1,37 +1,64 @@
 #include "catalogue/color_name_parser.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <utility>
-
-#include "catalogue/color_line.h"
 
 namespace {
 
 constexpr char kLineFeed = '\n';
 constexpr char kCarriageReturn = '\r';
 constexpr char kCtrlZ = '\x1A';
-constexpr char kSpecialBytes[] = {kLineFeed, kCarriageReturn, kCtrlZ};
-constexpr std::string_view kSpecial(kSpecialBytes, sizeof kSpecialBytes);
-// After a very long line, give its buffer back instead of keeping it for short ones.
-constexpr std::size_t kKeptLineCapacity = 64 * 1024;
+
+// The bytes that the line rules look at; every other byte is a line's text.
+constexpr std::array<char, 3> kSpecial = {kLineFeed, kCarriageReturn, kCtrlZ};
+
+// Finds the next special byte in one piece of the file. A file may be gigabytes without one,
+// so each kind is looked for with memchr and looked for again only once the reading has passed
+// the place found: every byte is looked at once per kind, at memchr's speed.
+class SpecialByteFinder {
+ public:
+  explicit SpecialByteFinder(std::string_view bytes) : bytes_(bytes) {
+    for (std::size_t k = 0; k < kSpecial.size(); ++k) next_[k] = Find(kSpecial[k], 0);
+  }
+
+  // Position of the first special byte at or after `from`; the piece's size when there is none.
+  std::size_t Next(std::size_t from) {
+    std::size_t nearest = bytes_.size();
+    for (std::size_t k = 0; k < kSpecial.size(); ++k) {
+      if (next_[k] < from) next_[k] = Find(kSpecial[k], from);
+      nearest = std::min(nearest, next_[k]);
+    }
+    return nearest;
+  }
+
+ private:
+  std::size_t Find(char c, std::size_t from) const {
+    const std::size_t at = bytes_.find(c, from);
+    return at == std::string_view::npos ? bytes_.size() : at;
+  }
+
+  std::string_view bytes_;
+  std::array<std::size_t, kSpecial.size()> next_{};
+};
 
 }  // namespace
 
 bool ColorNameParser::Feed(std::string_view bytes) {
+  SpecialByteFinder specials(bytes);
   std::size_t i = 0;
   while (i < bytes.size() && !ended_) {
     if (atLineStart_ && bytes[i] == kCtrlZ) {
       ended_ = true;
       break;
     }
-    std::size_t stop = bytes.find_first_of(kSpecial, i);
-    if (stop == std::string_view::npos) stop = bytes.size();
+    const std::size_t stop = specials.Next(i);
     if (stop > i) {
-      // Long runs of plain text are copied at once: a line may be hundreds of megabytes.
+      // Runs of plain text go to the line reader whole: a line may be gigabytes long.
       atLineStart_ = false;
-      if (!skippingRest_) line_.append(bytes.substr(i, stop - i));
+      if (!skippingRest_) line_.Append(bytes.substr(i, stop - i));
       i = stop;
       continue;
     }
@@ -62,11 +89,7 @@ ReadResult ColorNameParser::Finish() {
 }
 
 void ColorNameParser::EndLine() {
-  std::optional<ColorDef> def = ParseColorLine(line_);
-  if (line_.capacity() > kKeptLineCapacity)
-    std::string().swap(line_);
-  else
-    line_.clear();
+  std::optional<ColorDef> def = line_.Finish();
   atLineStart_ = true;
   skippingRest_ = false;
   if (!def) return;

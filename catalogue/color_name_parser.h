@@ -1,9 +1,10 @@
 #pragma once
 // Turns the bytes of the colour name file, fed in pieces of any size, into table entries.
+// Memory stays the same whatever the file holds: a line is read as it streams.
 
-#include <string>
 #include <string_view>
 
+#include "catalogue/color_line.h"
 #include "catalogue/color_name_file.h"
 #include "catalogue/color_table.h"
 
@@ -23,9 +24,8 @@ class ColorNameParser {
   void EndFile();
 
   ColorTableArray& table_;
-  std::string line_;           // text of the current line, without its removed bytes
+  ColorLineReader line_;       // the current line's text, as far as it matters
   bool atLineStart_ = true;    // no byte of the current line seen yet
-  bool pendingCR_ = false;     // last byte was a CR whose meaning the next byte decides
   bool skippingRest_ = false;  // a Ctrl-Z ended the line's text; waiting for its line end
   bool ended_ = false;
   ReadResult result_;

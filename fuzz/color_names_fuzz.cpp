@@ -1,19 +1,24 @@
 // libFuzzer target for the colour name reader. Whatever the bytes, the reader must end with a
 // table it can stand behind: at most 149 colours whose chroma matches their colour, or the
-// too-many-colours outcome. It is checked three ways against each other: the bytes at once,
-// the bytes fed in small irregular pieces (line ends, CR pairs and Ctrl-Z marks falling across
-// piece boundaries), and a plain line-by-line reading of the format written here from scratch.
+// too-many-colours outcome. The bytes at once are checked against a plain line-by-line reading
+// of the file's rules written here from scratch; the bytes fed in small irregular pieces (line
+// ends, CR pairs and Ctrl-Z marks falling across piece boundaries) and the bytes read from a
+// file descriptor, the way start-up reads ColorNames.txt once it is open, must give the same
+// table. Finding and opening the file is left to the unit tests.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "catalogue/color_line.h"
 #include "catalogue/color_name_file.h"
 #include "catalogue/color_name_parser.h"
 #include "catalogue/color_table.h"
@@ -30,8 +35,9 @@ struct Reading {
   std::vector<ColorDef> defs;  // slots 1..count
 };
 
-// The format, one rule at a time, with no attention to speed: split into lines, cut each
-// line at its first Ctrl-Z, drop every CR, then judge the text.
+// The file's rules, one at a time, with no attention to speed or memory: split into lines, cut
+// each line at its first Ctrl-Z, drop every CR, then judge the text. A name keeps at most
+// kMaxNameLength bytes.
 Reading ReferenceRead(std::string_view bytes) {
   Reading reading;
   std::size_t i = 0;
@@ -68,9 +74,10 @@ Reading ReferenceRead(std::string_view bytes) {
             value = (10 * value + static_cast<unsigned>(rest[k++] - '0')) % 256;
         }
         ColorDef def;
-        def.Name = rest.substr(0, blank);
-        def.Color = RGB(static_cast<std::uint8_t>(channel[0]), static_cast<std::uint8_t>(channel[1]),
-                        static_cast<std::uint8_t>(channel[2]));
+        def.Name = rest.substr(0, std::min(blank, kMaxNameLength));
+        def.Color =
+            RGB(static_cast<std::uint8_t>(channel[0]), static_cast<std::uint8_t>(channel[1]),
+                static_cast<std::uint8_t>(channel[2]));
         def.Chroma = static_cast<std::uint8_t>(std::max({channel[0], channel[1], channel[2]}) -
                                                std::min({channel[0], channel[1], channel[2]}));
         reading.defs.push_back(def);
@@ -131,14 +138,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ReadResult piecesResult = parser.Finish();
   CheckTable(piecesResult, *pieces);
   Reading wholeReading{wholeResult, {}};
-  for (int slot = 1; wholeResult.outcome == ReadOutcome::Complete && slot <= wholeResult.count; ++slot)
+  for (int slot = 1; wholeResult.outcome == ReadOutcome::Complete && slot <= wholeResult.count;
+       ++slot)
     wholeReading.defs.push_back((*whole)[slot]);
   CheckSame("piecewise feeding differs", piecesResult, *pieces, wholeReading);
 
-  // The stream form, as the start-up reads a file.
-  std::istringstream stream{std::string(bytes)};
-  auto streamed = std::make_unique<ColorTableArray>();
-  const ReadResult streamResult = ReadColorNames(stream, *streamed);
-  CheckSame("stream reading differs", streamResult, *streamed, wholeReading);
+  // Through a descriptor, in the chunks start-up reads ColorNames.txt in.
+  const int fd = ::memfd_create("ColorNames.txt", MFD_CLOEXEC);
+  if (fd < 0) Fail("no file in memory");
+  for (std::size_t written = 0; written < size;) {
+    const ssize_t got = ::write(fd, data + written, size - written);
+    if (got <= 0) Fail("cannot write the file in memory");
+    written += static_cast<std::size_t>(got);
+  }
+  ::lseek(fd, 0, SEEK_SET);
+  auto fromFile = std::make_unique<ColorTableArray>();
+  const ReadResult fileResult = ReadColorNames(fd, *fromFile);
+  ::close(fd);
+  CheckSame("reading the descriptor differs", fileResult, *fromFile, wholeReading);
   return 0;
 }

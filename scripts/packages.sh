@@ -29,6 +29,8 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils)
 TEST_PACKAGES+=(openbox)
 # The real-window test reads the status bar through the accessibility bus.
 TEST_PACKAGES+=(python3-pyatspi at-spi2-core dbus-daemon dbus-bin)
+# The start-up signal test hears of every window that maps.
+TEST_PACKAGES+=(python3-xlib)
 # The install tests: validators, the Debian package (dpkg-shlibdeps, file, Debian's checker
 # lintian), the manual page (groff, man) and Wayland.
 TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file lintian groff-base man-db)

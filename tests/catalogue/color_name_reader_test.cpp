@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -8,6 +12,7 @@
 
 #include "catalogue/color_name_file.h"
 #include "catalogue/color_name_parser.h"
+#include "platform/core/termination_request.h"
 
 namespace {
 
@@ -26,7 +31,7 @@ struct ReaderCase {
 // The leading '-' of most lines is the marker character the reader drops.
 const std::vector<ReaderCase>& ReaderCases() {
   static const std::vector<ReaderCase> cases = {
-      // The format's worked examples.
+      // Lines as a user writes them.
       {"commas", "-sample 128,128,0", {{"sample", RGB(128, 128, 0), 128}}},
       {"rgb form", "-sample rgb(128, 128, 0)", {{"sample", RGB(128, 128, 0), 128}}},
       {"five after blank", "-sample 0 0 0", {}},
@@ -77,6 +82,14 @@ const std::vector<ReaderCase>& ReaderCases() {
       // Nothing to read.
       {"empty file", "", {}},
       {"only ignored lines", "-sample\n\n-x 1 2\n-tab\t1,2,3\nz\n", {}},
+      // A name beyond the cap is cut; what follows its blank counts as in any line.
+      {"name at the cap kept whole",
+       "-" + std::string(kMaxNameLength, 'n') + " 1,2,30",
+       {{std::string(kMaxNameLength, 'n'), RGB(1, 2, 30), 29}}},
+      {"longer name cut at the cap",
+       "-" + std::string(kMaxNameLength, 'n') + "xyz 1,2,30\n-b 4,5,60",
+       {{std::string(kMaxNameLength, 'n'), RGB(1, 2, 30), 29}, {"b", RGB(4, 5, 60), 56}}},
+      {"cut name, five after blank", "-" + std::string(kMaxNameLength + 7, 'n') + " 0 0 0", {}},
   };
   return cases;
 }
@@ -167,15 +180,60 @@ TEST(ColorNameReader, HoldsAtMost149Colours) {
   }
 }
 
-TEST(ColorNameReader, ReadsAStreamWithLinesLongerThanItsChunks) {
+// A file of `bytes` in memory, read from its start; closed by the caller.
+int MemoryFile(const std::string& bytes) {
+  const int fd = ::memfd_create("ColorNames.txt", MFD_CLOEXEC);
+  EXPECT_GE(fd, 0) << std::strerror(errno);
+  EXPECT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  ::lseek(fd, 0, SEEK_SET);
+  return fd;
+}
+
+// Start-up reads the descriptor form, the benchmarks the stream form: a line longer than the
+// chunks both read in keeps its first kMaxNameLength name bytes and its colour.
+TEST(ColorNameReader, ReadsLinesLongerThanItsChunks) {
   const std::string longName(300 * 1024, 'n');
-  std::istringstream in("-" + longName + " 10,20,30\r\n-short 1,2,30\r\n");
+  const std::string bytes = "-" + longName + " 10,20,30\r\n-short 1,2,30\r\n";
+  struct Form {
+    const char* label;
+    ReadResult (*read)(const std::string& bytes, ColorTableArray& table);
+  };
+  const std::vector<Form> forms = {
+      {"descriptor",
+       [](const std::string& bytes, ColorTableArray& table) {
+         const int fd = MemoryFile(bytes);
+         const ReadResult result = ReadColorNames(fd, table);
+         ::close(fd);
+         return result;
+       }},
+      {"stream",
+       [](const std::string& bytes, ColorTableArray& table) {
+         std::istringstream in(bytes);
+         return ReadColorNames(in, table);
+       }},
+  };
+  for (const Form& form : forms) {
+    SCOPED_TRACE(form.label);
+    ColorTableArray table{};
+    const ReadResult result = form.read(bytes, table);
+    ASSERT_EQ(result.count, 2);
+    EXPECT_EQ(table[1].Name, longName.substr(0, kMaxNameLength));
+    EXPECT_EQ(table[1].Color, RGB(10, 20, 30));
+    EXPECT_EQ(table[2].Name, "short");
+  }
+}
+
+// A session that ends while the file is read ends the read before its next chunk.
+TEST(ColorNameReader, DescriptorReadStopsOnceTerminationIsRequested) {
+  const int fd = MemoryFile(ColourLines(kMaxColorCount));
   ColorTableArray table{};
-  const ReadResult result = ReadColorNames(in, table);
-  ASSERT_EQ(result.count, 2);
-  EXPECT_EQ(table[1].Name, longName);
-  EXPECT_EQ(table[1].Color, RGB(10, 20, 30));
-  EXPECT_EQ(table[2].Name, "short");
+  RequestTermination();
+  const ReadResult result = ReadColorNames(fd, table);
+  ResetTerminationRequest();
+  EXPECT_EQ(result.outcome, ReadOutcome::Stopped);
+  EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 0) << "read on after the request";
+  EXPECT_EQ(table[1].Name, "");
+  ::close(fd);
 }
 
 // Hands out its text once, then fails the way a broken disk would.

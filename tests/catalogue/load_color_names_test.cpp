@@ -1,19 +1,26 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "catalogue/color_name_file.h"
 #include "catalogue/color_table.h"
 #include "platform/core/messages.h"
+#include "platform/core/termination_request.h"
 
 namespace fs = std::filesystem;
 
@@ -44,14 +51,15 @@ class LoadColorNamesTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    ResetTerminationRequest();
     InstallMessageHandlers(previousHandlers_);
     ResetColorTable();
     fs::current_path(previousDir_);
     fs::remove_all(workDir_);
   }
 
-  static void WriteColorFile(const std::string& bytes) {
-    std::ofstream(kColorNameFile, std::ios::binary) << bytes;
+  static void WriteColorFile(const std::string& bytes, const fs::path& path = kColorNameFile) {
+    std::ofstream(path, std::ios::binary) << bytes;
   }
 
   void ExpectSlotZeroCleared() const {
@@ -183,6 +191,172 @@ TEST_F(LoadColorNamesTest, LoadsTheShippedSvgColours) {
   EXPECT_EQ(ColorTable[FindColor(RGB(0, 255, 255), clWhite)].Name, "cyan");
   EXPECT_EQ(ColorTable[FindColor(RGB(255, 0, 255), clWhite)].Name, "magenta");
   EXPECT_EQ(FindColor(clWhite, clWhite), 0);
+}
+
+// The working directory's list wins; the installed copy stands in only where there is no
+// ordinary file of that name, never past one that exists and fails.
+TEST_F(LoadColorNamesTest, FallsBackToTheInstalledCopyOnlyWhereNoFileExists) {
+  const std::string kMissing = "Datei ColorNames.txt fehlt!";
+  struct LookupCase {
+    const char* label;
+    void (*prepareWorking)();
+    const char* installed;  // the installed copy's content; nullptr: none there
+    const char* loaded;     // the one colour's name; nullptr: nothing loaded
+    std::vector<std::string> errors;
+  };
+  const std::vector<LookupCase> cases = {
+      {"working file wins",
+       [] { WriteColorFile(" working 4,5,60"); },
+       " installed 1,2,30",
+       "working",
+       {}},
+      {"no working file", [] {}, " installed 1,2,30", "installed", {}},
+      {"a folder in the working directory",
+       [] { fs::create_directory(kColorNameFile); },
+       " installed 1,2,30",
+       "installed",
+       {}},
+      {"a dangling link in the working directory",
+       [] { fs::create_symlink("nowhere.txt", kColorNameFile); },
+       " installed 1,2,30",
+       "installed",
+       {}},
+      {"neither", [] {}, nullptr, nullptr, {kMissing}},
+      {"an empty working file wins", [] { WriteColorFile(""); }, " installed 1,2,30", nullptr, {}},
+  };
+  const fs::path installed = workDir_ / "share" / kColorNameFile;
+  fs::create_directories(installed.parent_path());
+  for (const LookupCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove_all(kColorNameFile);
+    fs::remove(installed);
+    c.prepareWorking();
+    if (c.installed) WriteColorFile(c.installed, installed);
+    ResetColorTable();
+    errors_.clear();
+
+    LoadColorNames(installed);
+
+    EXPECT_EQ(errors_, c.errors);
+    ASSERT_EQ(ColorCount, c.loaded ? 1 : 0);
+    if (c.loaded) {
+      EXPECT_EQ(ColorTable[1].Name, c.loaded);
+    }
+  }
+}
+
+// An ordinary file that nobody may open: mode 0, or for root, who opens any such file, a
+// write-only kernel attribute. Empty when there is none to be had.
+fs::path UnopenableFile(const fs::path& folder) {
+  if (::geteuid() != 0) {
+    const fs::path file = folder / "mode-0.txt";
+    std::ofstream(file) << " a 1,2,30\n";
+    fs::permissions(file, fs::perms::none);
+    return file;
+  }
+  const fs::path writeOnly = "/sys/bus/pci/rescan";
+  return fs::exists(writeOnly) ? writeOnly : fs::path();
+}
+
+TEST_F(LoadColorNamesTest, NoFallBackPastAFileThatFailsToOpenOrRead) {
+  const fs::path installed = workDir_ / "installed.txt";
+  // /proc/self/mem opens, but reading its first page fails.
+  const fs::path readFails = "/proc/self/mem";
+  const fs::path openFails = UnopenableFile(workDir_);
+  struct FailureCase {
+    const char* label;
+    fs::path link;  // made a link to the failing file
+    const fs::path& target;
+    bool installedCopyThere;
+  };
+  const std::vector<FailureCase> cases = {
+      {"working file fails to read, installed copy there", kColorNameFile, readFails, true},
+      {"working file fails to open, installed copy there", kColorNameFile, openFails, true},
+      {"installed copy fails to read", installed, readFails, false},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    if (c.target.empty()) {
+      std::printf("skipped: no file that fails to open on this machine\n");
+      continue;
+    }
+    fs::remove(kColorNameFile);
+    fs::remove(installed);
+    if (c.installedCopyThere) WriteColorFile(" installed 1,2,30", installed);
+    fs::create_symlink(c.target, c.link);
+    EXPECT_THROW(LoadColorNames(installed), std::system_error);
+    EXPECT_EQ(ColorCount, 0);
+    EXPECT_TRUE(errors_.empty());
+  }
+}
+
+// Opening a FIFO for reading waits for a writer; the list's FIFO must not. Each load runs in a
+// child process, so that a load that blocks fails the test instead of hanging it.
+TEST_F(LoadColorNamesTest, AFifoCountsAsMissingWithoutBlocking) {
+  ASSERT_EQ(::mkfifo(kColorNameFile, 0600), 0) << std::strerror(errno);
+  const fs::path installed = workDir_ / "installed.txt";
+  WriteColorFile(" installed 1,2,30", installed);
+  struct FifoCase {
+    const char* label;
+    fs::path installedCopy;
+    bool missingMessage;
+    std::int32_t count;
+  };
+  const std::vector<FifoCase> cases = {
+      {"no installed copy", {}, true, 0},
+      {"installed copy there", installed, false, 1},
+  };
+  for (const FifoCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0) << std::strerror(errno);
+    if (child == 0) {
+      errors_.clear();
+      LoadColorNames(c.installedCopy);
+      const bool missing = errors_ == std::vector<std::string>{"Datei ColorNames.txt fehlt!"};
+      ::_exit(missing == c.missingMessage && ColorCount == c.count ? 0 : 1);
+    }
+    int status = 0;
+    pid_t done = 0;
+    for (int tries = 0; tries < 200 && done == 0; ++tries) {
+      done = ::waitpid(child, &status, WNOHANG);
+      if (done == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (done == 0) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      ADD_FAILURE() << "loading blocked on the FIFO";
+      continue;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "wrong message or table after the FIFO";
+  }
+}
+
+// Once the session has ended, start-up shows no more boxes and reads nothing.
+TEST_F(LoadColorNamesTest, AfterATerminationRequestNothingIsShownOrLoaded) {
+  std::string tooMany;
+  for (int i = 1; i <= kMaxColorCount + 1; ++i) tooMany += " c" + std::to_string(i) + " 1,2,30\n";
+  struct EndCase {
+    const char* label;
+    std::string file;  // empty: no file
+  };
+  const std::vector<EndCase> cases = {
+      {"missing file", ""},
+      {"too many colours", tooMany},
+      {"a good file", " a 1,2,30\n"},
+  };
+  for (const EndCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove(kColorNameFile);
+    if (!c.file.empty()) WriteColorFile(c.file);
+    RequestTermination();
+    EXPECT_NO_THROW(LoadColorNames({}));
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(plains_.empty());
+    EXPECT_EQ(ColorCount, 0);
+    ExpectSlotZeroCleared();
+  }
 }
 
 }  // namespace

@@ -13,7 +13,11 @@
 #             Path) opens its window with the named colours of the installed colour file on
 #             the chart, and E ends it with exit code 0;
 #   wayland   the same program on a headless Wayland compositor: it opens its window under
-#             the entry's name, draws the named colours, stays up, and ends on SIGTERM.
+#             the entry's name, draws the named colours, stays up, and ends on SIGTERM;
+#   lookup    the installed program started in an empty folder opens with the installed
+#             colours and no box, also once the whole tree is moved elsewhere; a ColorNames.txt
+#             in the working folder wins over them; the build folder's program in an empty
+#             folder still shows the missing-file box.
 set -euo pipefail
 
 step=$1 build=$2 source=$3 prefix=$4
@@ -25,7 +29,8 @@ icon_sizes=(16 32 48 64 128 256 512)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/farbkreis-install.XXXXXX")
 cleanup() {
-  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
+  # A program that has ended already must not stop the clean-up before the X server goes.
+  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
   [ -n "${WESTON_PID:-}" ] && kill "$WESTON_PID" 2>/dev/null && wait "$WESTON_PID" 2>/dev/null
   stop_xvfb
   rm -rf "$work"
@@ -303,11 +308,94 @@ check_wayland() {
   return 0
 }
 
+# start_in_folder FOLDER PROGRAM: starts PROGRAM on the X server with FOLDER as its working
+# folder; APP_PID is its process.
+start_in_folder() {
+  (cd "$1" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$2") >"$work/program.log" 2>&1 &
+  APP_PID=$!
+}
+
+# stop_program: ends a program that a failed check left with a box or a window open.
+stop_program() {
+  kill "$APP_PID" 2>/dev/null || true
+  wait "$APP_PID" 2>/dev/null || true
+  APP_PID=
+}
+
+# expect_colours_from PROGRAM COLOR_FILE: PROGRAM, started in an empty folder, opens its window
+# without a box, shows every colourful colour of COLOR_FILE on the chart and ends on E with 0.
+expect_colours_from() {
+  local folder
+  folder=$(mktemp -d "$work/empty.XXXXXX")
+  start_in_folder "$folder" "$1"
+  if ! wait_for_main_window "$APP_PID"; then
+    cat "$work/program.log" >&2
+    fail "$1 in an empty folder: no window"
+    stop_program
+    return
+  fi
+  import -window "$MAIN_WINDOW" "$work/window.png"
+  convert "$work/window.png" -crop 674x674+1+24 +repage "$work/chart.png"
+  check_named_colours_shown "$work/chart.png" "$2"
+  local code=0
+  close_with_key "$APP_PID" "$MAIN_WINDOW" || code=$?
+  APP_PID=
+  [ "$code" = 0 ] || fail "exit code $code after E"
+}
+
+check_lookup() {
+  start_xvfb "$work"
+  local list=$installed/share/farbkreis/ColorNames.txt
+
+  echo "installed program, empty folder:"
+  expect_colours_from "$installed/bin/farbkreis" "$list"
+
+  echo "installed program, its own list in the working folder:"
+  local folder=$work/own-list
+  mkdir "$folder"
+  printf ' probe rgb(17, 34, 51)\n' >"$folder/ColorNames.txt"
+  start_in_folder "$folder" "$installed/bin/farbkreis"
+  if wait_for_main_window "$APP_PID"; then
+    import -window "$MAIN_WINDOW" "$work/window.png"
+    convert "$work/window.png" -crop 674x674+1+24 +repage "$work/chart.png"
+    convert "$work/chart.png" -format %c histogram:info:- | grep -o '#[0-9A-F]\{6\}' |
+      sort -u >"$work/shown.txt"
+    grep -qx '#112233' "$work/shown.txt" || fail "the working folder's colour is not on the chart"
+    # cornflowerblue, one of the installed list's colours, is not.
+    grep -qx '#6495ED' "$work/shown.txt" && fail "the installed list was read, not the working folder's"
+    close_with_key "$APP_PID" "$MAIN_WINDOW" || fail "exit code $? after E"
+  else
+    fail "installed program with its own list: no window"
+  fi
+  stop_program
+
+  echo "the whole tree moved elsewhere:"
+  local moved=$work/moved
+  mv "$root" "$moved"
+  expect_colours_from "$moved$prefix/bin/farbkreis" "$moved$prefix/share/farbkreis/ColorNames.txt"
+
+  echo "the build folder's program, empty folder:"
+  folder=$(mktemp -d "$work/empty.XXXXXX")
+  start_in_folder "$folder" "$build/app/farbkreis"
+  local tries=0
+  until xdotool search --onlyvisible --name '^Fehler$' >/dev/null 2>&1; do
+    if xdotool search --onlyvisible --name "$MAIN_CAPTION" >/dev/null 2>&1 ||
+       ! kill -0 "$APP_PID" 2>/dev/null || [ $((tries += 1)) -gt 200 ]; then
+      fail "the build folder's program showed no missing-file box"
+      break
+    fi
+    sleep 0.1
+  done
+  stop_program
+  return 0
+}
+
 case $step in
   files) check_files ;;
   validate) check_validate ;;
   launch) check_launch ;;
   wayland) check_wayland ;;
+  lookup) check_lookup ;;
   *) echo "unknown step '$step'" >&2; exit 2 ;;
 esac
 

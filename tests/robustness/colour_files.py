@@ -3,7 +3,9 @@
 its own. Each case prepares a working folder, starts the program there and follows what it
 shows: message boxes are found by caption with xdotool and answered with Return, the main
 window is checked (its strips show the colours the file defines) and closed with the key E,
-and the exit code is checked. Prints each case's time to its first window.
+and the exit code is checked. Prints each case's time to its first window and the program's
+peak resident memory; where a file's lines could make memory grow with the file, that peak
+must stay within MEMORY_ALLOWANCE_MB of the shipped file's.
 
   colour_files.py PROGRAM [CASE...]
 """
@@ -24,11 +26,13 @@ IO_ERROR = "error box"
 TOO_MANY = "too many colours box"
 WINDOW = "window"
 HANG_LIMIT = 20.0  # seconds; only a hang takes this long
+MEMORY_ALLOWANCE_MB = 64
+SHIPPED = "shipped file"
 
 
 def reference_colours(data):
-    """The colours a file defines, read by the format's rules one at a time; None when it
-    defines more than 149."""
+    """The colours a file defines, read one rule at a time; None when it defines more than
+    149."""
     colours = []
     i = 0
     while i < len(data):
@@ -99,6 +103,24 @@ def huge_line(folder):
     return [(12, 34, 56)]
 
 
+def sparse_zeros(folder, size):
+    # All zero bytes: one line without a blank or a line end. Sparse, so it costs no disk.
+    with open(os.path.join(folder, "ColorNames.txt"), "wb") as f:
+        f.truncate(size)
+
+
+def endless_name(folder):
+    # A 256 MB name that never ends a line, as a writer appending without line ends leaves it;
+    # its blank and numbers at the very end still define a colour.
+    with open(os.path.join(folder, "ColorNames.txt"), "wb") as f:
+        f.write(b" ")
+        block = b"n" * (1 << 20)
+        for _ in range(256):
+            f.write(block)
+        f.write(b" 10 20 30")
+    return [(10, 20, 30)]
+
+
 def unreadable(folder):
     # Reading /proc/self/mem from its start fails with EIO whoever we are, root included.
     os.symlink("/proc/self/mem", os.path.join(folder, "ColorNames.txt"))
@@ -110,19 +132,25 @@ def no_permission(folder):
 
 
 # name, preparation (returns the colours the window must show, or None), expected sequence,
-# time allowed before a hang is declared.
+# time allowed before a hang is declared, and whether peak memory is held to the shipped file's.
+# The shipped file comes first: it gives the memory the others are held to.
 CASES = [
+    (SHIPPED, lambda d: write(d, shipped()) or reference_colours(shipped()), [WINDOW], HANG_LIMIT),
     ("missing", lambda d: [], [MISSING, WINDOW], HANG_LIMIT),
     ("empty", lambda d: write(d, b"") or [], [WINDOW], HANG_LIMIT),
     ("folder named ColorNames.txt",
      lambda d: os.mkdir(os.path.join(d, "ColorNames.txt")) or [], [MISSING, WINDOW], HANG_LIMIT),
+    ("FIFO named ColorNames.txt",
+     lambda d: os.mkfifo(os.path.join(d, "ColorNames.txt")) or [], [MISSING, WINDOW], HANG_LIMIT),
     ("read fails (EIO)", lambda d: unreadable(d) or [], [IO_ERROR, WINDOW], HANG_LIMIT),
     ("no read permission", lambda d: no_permission(d) or [], [IO_ERROR, WINDOW], HANG_LIMIT),
     ("149 colour lines", lambda d: write(d, colour_lines(149)) or reference_colours(colour_lines(149)),
      [WINDOW], HANG_LIMIT),
     ("150 colour lines", lambda d: write(d, colour_lines(150)), [TOO_MANY], HANG_LIMIT),
     ("10000 colour lines", lambda d: write(d, colour_lines(10000)), [TOO_MANY], HANG_LIMIT),
-    ("one 200 MB line", huge_line, [WINDOW], 180.0),
+    ("one 200 MB line", huge_line, [WINDOW], 180.0, True),
+    ("2 GB of zero bytes", lambda d: sparse_zeros(d, 2 << 30) or [], [WINDOW], 180.0, True),
+    ("256 MB name, no line end", endless_name, [WINDOW], 180.0, True),
     ("random binary", lambda d: write(d, random_binary()) or reference_colours(random_binary()),
      [WINDOW], HANG_LIMIT),
     ("UTF-8 with byte-order mark",
@@ -131,7 +159,6 @@ CASES = [
     ("lone CR line ends",
      lambda d: write(d, shipped().replace(b"\n", b"\r")) or reference_colours(shipped().replace(b"\n", b"\r")),
      [WINDOW], HANG_LIMIT),
-    ("shipped file", lambda d: write(d, shipped()) or reference_colours(shipped()), [WINDOW], HANG_LIMIT),
 ]
 
 
@@ -173,6 +200,15 @@ def strip_colours(window):
 
 
 main_window = [None]  # seconds from the start to the main window in the last case
+peak_memory = [None]  # the last case's peak resident memory in MB, read as its window shows
+
+
+def peak_resident_mb(pid):
+    with open("/proc/%d/status" % pid) as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024.0
+    return None
 
 
 def run_case(program, name, prepare, expected, limit):
@@ -187,6 +223,7 @@ def run_case(program, name, prepare, expected, limit):
                                 stderr=subprocess.PIPE)
         first_window = None
         main_window[0] = None
+        peak_memory[0] = None
         try:
             for step in expected:
                 window = wait_for(proc, step, deadline)
@@ -196,6 +233,8 @@ def run_case(program, name, prepare, expected, limit):
                     first_window = time.monotonic() - started
                 if step == WINDOW:
                     main_window[0] = time.monotonic() - started
+                    # The file has been read by now: the peak includes the reading.
+                    peak_memory[0] = peak_resident_mb(proc.pid)
                     if IO_ERROR in expected:
                         # The failed read stopped the start-up before the strips were drawn:
                         # the black border picture behind them shows through.
@@ -244,11 +283,23 @@ def run_case(program, name, prepare, expected, limit):
         shutil.rmtree(folder, ignore_errors=True)
 
 
-def free_display():
-    for n in range(90, 200):
-        if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n):
-            return n
-    raise RuntimeError("no free X display number")
+def start_xvfb():
+    """Starts an X server on a display number it picks itself, so that servers started at the
+    same time never collide, and points DISPLAY at it. Returns the server's process."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                             "-nolisten", "tcp", "-noreset"], pass_fds=[write_end],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as numbers:
+        number = numbers.readline().strip()
+    if not number:
+        xvfb.wait()
+        raise RuntimeError("Xvfb did not start")
+    os.environ["DISPLAY"] = ":" + number
+    os.environ.pop("QT_QPA_PLATFORM", None)
+    os.environ.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="farbkreis-runtime-"))
+    return xvfb
 
 
 def main():
@@ -257,30 +308,34 @@ def main():
         return 2
     program = os.path.abspath(sys.argv[1])
     wanted = sys.argv[2:]
-    n = free_display()
-    xvfb = subprocess.Popen(["Xvfb", ":%d" % n, "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                             "-noreset"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.environ["DISPLAY"] = ":%d" % n
-    os.environ.pop("QT_QPA_PLATFORM", None)
-    os.environ.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="farbkreis-runtime-"))
+    if any(len(case) > 4 and case[4] for case in CASES if case[0] in wanted):
+        wanted.append(SHIPPED)  # the memory the others are held to
+    xvfb = start_xvfb()
     try:
-        for _ in range(100):
-            if os.path.exists("/tmp/.X11-unix/X%d" % n):
-                break
-            time.sleep(0.05)
         failures = 0
-        for name, prepare, expected, limit in CASES:
+        shipped_peak = None
+        for name, prepare, expected, limit, *bounded in CASES:
             if wanted and name not in wanted:
                 continue
             if name == "no read permission" and os.geteuid() == 0:
                 print("%-28s skipped: root reads any file whatever its mode" % name)
                 continue
             problem, seconds = run_case(program, name, prepare, expected, limit)
+            peak = peak_memory[0]
+            if name == SHIPPED:
+                shipped_peak = peak
+            if not problem and bounded and bounded[0]:
+                if peak is None or shipped_peak is None:
+                    problem = "no peak memory to compare"
+                elif peak > shipped_peak + MEMORY_ALLOWANCE_MB:
+                    problem = "peak memory %.0f MB, more than %d MB above the shipped file's %.0f MB" % (
+                        peak, MEMORY_ALLOWANCE_MB, shipped_peak)
             first = "%.3f s" % seconds if seconds is not None else "-"
             main = "%.3f s" % main_window[0] if main_window[0] is not None else "-"
-            print("%-28s %-38s first window %s, main window %s  %s" % (
-                name, " then ".join(expected), first, main, "FAILED: " + problem if problem else "ok"),
-                flush=True)
+            memory = "%.0f MB" % peak if peak is not None else "-"
+            print("%-28s %-38s first window %s, main window %s, peak %s  %s" % (
+                name, " then ".join(expected), first, main, memory,
+                "FAILED: " + problem if problem else "ok"), flush=True)
             failures += problem is not None
         return 1 if failures else 0
     finally:
