@@ -5,12 +5,12 @@
 #include "app/chart_angle.h"
 #include "app/svg_form.h"
 #include "catalogue/color_table.h"
+#include "catalogue/windows1252.h"
 #include "measures/color_text.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/image_control.h"
 #include "platform/qt/mouse_router.h"
 #include "platform/qt/status_bar.h"
-#include "catalogue/windows1252.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "platform/core/color.h"
 
 struct ColorDef {
-  std::string Name;          // bytes as in the file (Windows-1252); may be empty
-  TColor Color = 0;          // top byte always 0
-  std::uint8_t Chroma = 0;   // largest channel minus smallest; 0 exactly for a grey
+  std::string Name;         // bytes as in the file (Windows-1252); may be empty
+  TColor Color = 0;         // top byte always 0
+  std::uint8_t Chroma = 0;  // largest channel minus smallest; 0 exactly for a grey
 };
 
 constexpr int kColorTableSlots = 150;

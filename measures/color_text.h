@@ -6,6 +6,6 @@
 
 #include "platform/core/color.h"
 
-std::string ByteToHex(std::uint8_t value);    // two upper-case digits: 171 -> "AB"
-std::string ColorToHex(TColor colour);        // RRGGBB without "#": "FF8000"
-std::string ColorToRgbText(TColor colour);    // "rgb(255,128,0)", no blanks, no leading zeros
+std::string ByteToHex(std::uint8_t value);  // two upper-case digits: 171 -> "AB"
+std::string ColorToHex(TColor colour);      // RRGGBB without "#": "FF8000"
+std::string ColorToRgbText(TColor colour);  // "rgb(255,128,0)", no blanks, no leading zeros

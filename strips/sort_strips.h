@@ -8,15 +8,14 @@
 #include "platform/core/bitmap.h"
 
 struct SortItem {
-  float Key = 0;            // the colour's value of the strip's measure
-  std::uint8_t Index = 0;   // its slot in the colour table
+  float Key = 0;           // the colour's value of the strip's measure
+  std::uint8_t Index = 0;  // its slot in the colour table
 };
 using SortTable = std::array<SortItem, kColorTableSlots>;  // slots 1..ColorCount used
 
 enum class StripMeasure { HueDegrees, Hue, Saturation, Intensity };  // h, H, S, I
 constexpr std::array<StripMeasure, 4> kStripOrder = {
-    StripMeasure::HueDegrees, StripMeasure::Hue, StripMeasure::Saturation,
-    StripMeasure::Intensity};
+    StripMeasure::HueDegrees, StripMeasure::Hue, StripMeasure::Saturation, StripMeasure::Intensity};
 
 constexpr int kStripWidth = 5;
 constexpr int kStripHeight = 588;  // 147 colours of four rows

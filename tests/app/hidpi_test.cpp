@@ -54,9 +54,9 @@ class HiDpiTest : public FormTest {
           for (int dx = 0; dx < kScale; ++dx) {
             const TColor got = DevicePixel(shot, device.x() + dx, device.y() + dy);
             if (got != expected && ++wrong <= 3)
-              ADD_FAILURE() << what << " pixel (" << x << ", " << y << ") is " << ColorToHex(expected)
-                            << ", device pixel (" << device.x() + dx << ", " << device.y() + dy
-                            << ") shows " << ColorToHex(got);
+              ADD_FAILURE() << what << " pixel (" << x << ", " << y << ") is "
+                            << ColorToHex(expected) << ", device pixel (" << device.x() + dx << ", "
+                            << device.y() + dy << ") shows " << ColorToHex(got);
           }
         }
       }
@@ -131,7 +131,8 @@ TEST_F(HiDpiTest, MarkerIsASolidBlockOfItsColour) {
   ASSERT_TRUE(red) << "no marker of red on the chart";
   const QImage shot = Shot();
   const QPoint inner = form().ColorImage->mapTo(&form(), *red) * kScale;
-  for (const QPoint step : {QPoint(0, 0), QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+  for (const QPoint step :
+       {QPoint(0, 0), QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
     const QPoint block = inner + step * kScale;
     for (int dy = 0; dy < kScale; ++dy)
       for (int dx = 0; dx < kScale; ++dx)
@@ -146,9 +147,8 @@ TEST_F(HiDpiTest, TextsAreDrawnAtDeviceResolution) {
   const QImage shot = Shot();
   for (const QLabel* label : {form().AchromLabel, form().HSILabel, form().SVGLabel}) {
     // AchromLabel starts one row above the window: only what is on screen counts.
-    const QRect area =
-        QRect(label->mapTo(&form(), QPoint(0, 0)) * kScale, label->size() * kScale)
-            .intersected(shot.rect());
+    const QRect area = QRect(label->mapTo(&form(), QPoint(0, 0)) * kScale, label->size() * kScale)
+                           .intersected(shot.rect());
     int inked = 0, split = 0;
     for (int y = area.top(); y + 1 <= area.bottom(); y += kScale) {
       for (int x = area.left(); x + 1 <= area.right(); x += kScale) {

@@ -7,6 +7,8 @@
 //
 // Exit code 0 when every event matched the model and memory stayed flat after the first
 // thousand events.
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
@@ -21,14 +23,13 @@
 #include <fstream>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/svg_form.h"
 #include "catalogue/color_table.h"
 #include "platform/core/color.h"
-#include "platform/qt/image_control.h"
 #include "platform/core/messages.h"
+#include "platform/qt/image_control.h"
 #include "platform/qt/status_bar.h"
 
 namespace {
@@ -224,8 +225,10 @@ int main(int argc, char** argv) {
     // and the grey line four pixels high.
     const auto pick = [&]() -> QPoint {
       switch (uniform(0, 9)) {
-        case 0: return {0, uniform(25, 697)};    // margin, left column
-        case 1: return {uniform(1, 673), 698};   // margin, bottom row
+        case 0:
+          return {0, uniform(25, 697)};  // margin, left column
+        case 1:
+          return {uniform(1, 673), 698};  // margin, bottom row
         case 2: {
           const QRect r = model.images[static_cast<std::size_t>(uniform(1, 5))];
           return {uniform(r.left() - 1, r.right() + 1), uniform(r.top() - 1, r.bottom() + 1)};
@@ -235,10 +238,14 @@ int main(int argc, char** argv) {
               form.TopPanel->pos());
           return {uniform(r.left(), r.left() + 12), r.center().y()};
         }
-        case 4: return {uniform(-40, 740), uniform(-40, 760)};  // anywhere, outside too
-        case 5: return {uniform(0, 699), uniform(0, 24)};       // the top bar
-        case 6: return {uniform(674, 699), uniform(25, 719)};   // right panel, status bar
-        default: return {uniform(1, 673), uniform(25, 697)};    // the chart
+        case 4:
+          return {uniform(-40, 740), uniform(-40, 760)};  // anywhere, outside too
+        case 5:
+          return {uniform(0, 699), uniform(0, 24)};  // the top bar
+        case 6:
+          return {uniform(674, 699), uniform(25, 719)};  // right panel, status bar
+        default:
+          return {uniform(1, 673), uniform(25, 697)};  // the chart
       }
     };
 
@@ -278,9 +285,15 @@ int main(int argc, char** argv) {
       const auto before = Panels(form);
       const int expectEmpty = model.Apply(action, button, p);
       switch (action) {
-        case Action::Move: QTest::mouseMove(window, p); break;
-        case Action::Press: QTest::mousePress(window, button, {}, p); break;
-        case Action::Release: QTest::mouseRelease(window, button, {}, p); break;
+        case Action::Move:
+          QTest::mouseMove(window, p);
+          break;
+        case Action::Press:
+          QTest::mousePress(window, button, {}, p);
+          break;
+        case Action::Release:
+          QTest::mouseRelease(window, button, {}, p);
+          break;
       }
       const auto after = Panels(form);
       bool empty = true;
@@ -292,7 +305,8 @@ int main(int argc, char** argv) {
       else if (expectEmpty == -1 && after != before)
         problem = "the read-out changed on an event that must not touch it";
       else if (expectEmpty != -1 && empty != (expectEmpty == 1))
-        problem = expectEmpty ? "the read-out should be empty" : "the read-out should show a colour";
+        problem =
+            expectEmpty ? "the read-out should be empty" : "the read-out should show a colour";
       else if (!form.IsTracking() && !empty)
         problem = "a read-out is left standing while not tracking";
       if (problem) {
@@ -327,15 +341,17 @@ int main(int argc, char** argv) {
   std::printf("events %ld seed %u failures %d messages %d\n", events, seed, failures, messages);
   std::printf("events per view: wheel %ld, Netscape %ld, named %ld\n", perView[0], perView[1],
               perView[2]);
-  std::printf("events per target: images %ld, margin %ld, other controls %ld, outside %ld; "
-              "tracking after %ld\n",
-              perKind[0], perKind[1], perKind[2], perKind[3], trackedEvents);
+  std::printf(
+      "events per target: images %ld, margin %ld, other controls %ld, outside %ld; "
+      "tracking after %ld\n",
+      perKind[0], perKind[1], perKind[2], perKind[3], trackedEvents);
   std::printf("VmRSS KiB: after 1000 events %ld, highest later %ld, at the end %ld, growth %ld\n",
               rssAt1000, rssMax, rssEnd, rssAt1000 < 0 ? 0 : std::max(0L, rssMax - rssAt1000));
   if (!kResidentMemoryMeaningful)
     std::printf("memory growth not judged: AddressSanitizer's quarantine holds freed blocks\n");
   else if (rssAt1000 > 0 && rssMax - rssAt1000 > slackKiB) {
-    std::fprintf(stderr, "resident memory grew by %ld KiB after the first 1000 events (slack %ld)\n",
+    std::fprintf(stderr,
+                 "resident memory grew by %ld KiB after the first 1000 events (slack %ld)\n",
                  rssMax - rssAt1000, slackKiB);
     ++failures;
   }
