@@ -23,6 +23,10 @@ QString HexText(TColor c) {
 QString RgbText(TColor c) {
   return QString::fromStdString(ColorToRgbText(c));
 }
+// Names are Windows-1252 bytes, as the colour list holds them.
+QString NameText(const ColorDef& slot) {
+  return QString::fromStdString(Windows1252ToUtf8(slot.Name));
+}
 
 }  // namespace
 
@@ -40,7 +44,7 @@ void TsvgForm::ShowChartColor(int X, int Y) {
   const int n = FindColor(c, clWhite);
   if (n > 0) {
     SetPanel(kNumberPanel, QString::number(n) + '.');
-    SetPanel(kNamePanel, QString::fromStdString(Windows1252ToUtf8(ColorTable[n].Name)));
+    SetPanel(kNamePanel, NameText(ColorTable[n]));
   } else {
     ClearReadout();
   }
@@ -56,7 +60,7 @@ void TsvgForm::ShowGreyColor(int X, int Y) {
   if (n > 0) {
     const ColorDef& slot = ColorTable[n];
     SetPanel(kNumberPanel, QString::number(n) + '.');
-    SetPanel(kNamePanel, QString::fromStdString(Windows1252ToUtf8(slot.Name)));
+    SetPanel(kNamePanel, NameText(slot));
     SetPanel(kHexPanel, HexText(slot.Color));
     SetPanel(kRgbPanel, RgbText(slot.Color));
   } else {
@@ -74,7 +78,7 @@ void TsvgForm::ShowStripColor(TColor c) {
   if (n > 0) {
     const ColorDef& slot = ColorTable[n];
     SetPanel(kNumberPanel, QString::number(n) + '.');
-    SetPanel(kNamePanel, QString::fromStdString(Windows1252ToUtf8(slot.Name)));
+    SetPanel(kNamePanel, NameText(slot));
     SetPanel(kHexPanel, HexText(slot.Color));
     SetPanel(kRgbPanel, RgbText(slot.Color));
   } else {
