@@ -56,7 +56,6 @@ class TsvgForm : public QWidget {
   QLabel* nachLabel;
 
   bool IsTracking() const { return Tracking; }
-  MouseRouter* Router() const { return router_; }
 
   // What the window's own surface shows at a point of its client area: the chart's pixel,
   // Cream on the uncovered margin, kNoPixel under a panel or outside.

@@ -1,27 +1,51 @@
 #include "platform/qt/image_control.h"
 
 #include <QPainter>
-#include <algorithm>
+#include <vector>
+
+#include "platform/qt/device_pixels.h"
+
+namespace {
+
+// For the device pixels that show `count` window pixels from `first` on, the index of the
+// pixel each one shows, counted from `first`.
+std::vector<int> ShownIndices(int first, int count, qreal ratio) {
+  std::vector<int> indices;
+  for (int device = DeviceEdge(first, ratio); device < DeviceEdge(first + count, ratio); ++device)
+    indices.push_back(LogicalPixel(device, ratio) - first);
+  return indices;
+}
+
+}  // namespace
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::Draw(const TBitmap& bitmap) {
-  if (picture_.isNull()) {
-    picture_ = QImage(size(), QImage::Format_RGB32);
-    picture_.fill(Qt::white);
+  // The bitmap's rows, as they are in memory: blue, green, red per pixel, no row padding.
+  const QImage rows(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), 3 * bitmap.Width(),
+                    QImage::Format_BGR888);
+  const QSize pictureSize = picture_.isNull() ? size() : picture_.size();
+  if (rows.size() == pictureSize) {
+    picture_ = rows.convertToFormat(QImage::Format_RGB32);
+  } else {
+    if (picture_.isNull()) {
+      picture_ = QImage(pictureSize, QImage::Format_RGB32);
+      picture_.fill(Qt::white);
+    }
+    QPainter painter(&picture_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), rows);
   }
-  const int width = std::min(bitmap.Width(), picture_.width());
-  const int height = std::min(bitmap.Height(), picture_.height());
-  for (int y = 0; y < height; ++y) {
-    const std::uint8_t* source = bitmap.ScanLine(y);
-    auto* target = reinterpret_cast<QRgb*>(picture_.scanLine(y));
-    for (int x = 0; x < width; ++x, source += 3) target[x] = qRgb(source[2], source[1], source[0]);
-  }
-  update();
+  PictureChanged();
 }
 
 void TImage::SetPicture(const QImage& picture) {
   picture_ = picture.convertToFormat(QImage::Format_RGB32);
+  PictureChanged();
+}
+
+void TImage::PictureChanged() {
+  deviceCopy_ = QImage();
   update();
 }
 
@@ -31,9 +55,37 @@ TColor TImage::Pixel(int x, int y) const {
   return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
+const QImage& TImage::DeviceCopy(const DeviceCopyKey& key) {
+  if (!deviceCopy_.isNull() && key == deviceCopyKey_) return deviceCopy_;
+  const std::vector<int> columns = ShownIndices(key.offset.x(), key.shown.width(), key.ratio);
+  const std::vector<int> rows = ShownIndices(key.offset.y(), key.shown.height(), key.ratio);
+  deviceCopy_ =
+      QImage(static_cast<int>(columns.size()), static_cast<int>(rows.size()), QImage::Format_RGB32);
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    const auto* source = reinterpret_cast<const QRgb*>(picture_.constScanLine(rows[y]));
+    auto* target = reinterpret_cast<QRgb*>(deviceCopy_.scanLine(static_cast<int>(y)));
+    for (std::size_t x = 0; x < columns.size(); ++x) target[x] = source[columns[x]];
+  }
+  deviceCopyKey_ = key;
+  return deviceCopy_;
+}
+
 void TImage::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  // No smoothing: on a scaled screen every pixel stays one exact colour.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QPoint(0, 0), picture_);
+  const QTransform toDevice = painter.deviceTransform();
+  const qreal ratio = toDevice.m11();
+  if (ratio == 1 || toDevice.type() > QTransform::TxScale || toDevice.m22() != ratio) {
+    // One device pixel per picture pixel, or a transform no widget gets: Qt draws it as is.
+    painter.drawImage(QPoint(0, 0), picture_);
+    return;
+  }
+  // Qt would scale the picture by rounding of its own; instead each device pixel gets the
+  // picture pixel that the mouse reads there, counted from the window's top-left so that
+  // neighbouring controls meet where the window's pixels do.
+  const QPoint offset = mapTo(window(), QPoint(0, 0));
+  const QImage& copy = DeviceCopy({offset, picture_.size().boundedTo(size()), ratio});
+  const QPoint windowOrigin = toDevice.map(QPointF(-offset)).toPoint();
+  painter.setWorldTransform(toDevice.inverted());  // from here on, device pixels
+  painter.drawImage(
+      windowOrigin + QPoint(DeviceEdge(offset.x(), ratio), DeviceEdge(offset.y(), ratio)), copy);
 }

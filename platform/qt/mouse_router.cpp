@@ -6,6 +6,8 @@
 #include <QWindow>
 #include <cmath>
 
+#include "platform/qt/device_pixels.h"
+
 MouseRouter::MouseRouter(QWidget* window) : QObject(window), window_(window) {
   // The window's native handle may not exist yet; watching the application lets the router
   // pick out that window's events whenever it is created.
@@ -39,17 +41,26 @@ bool MouseRouter::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-QWidget* MouseRouter::ControlAt(QPointF windowPos) const {
-  const QPoint pos(static_cast<int>(std::floor(windowPos.x())),
-                   static_cast<int>(std::floor(windowPos.y())));
-  if (!window_->rect().contains(pos)) return nullptr;
-  QWidget* child = window_->childAt(pos);
+QPoint MouseRouter::WindowPixel(QPointF windowPos) const {
+  // The pointer's device position reaches us divided by the ratio, possibly a ratio of float
+  // precision, so multiplying back may land a little below the whole number it was.
+  constexpr qreal kSlack = 0.01;
+  const qreal ratio = window_->devicePixelRatioF();
+  const auto pixel = [ratio](qreal position) {
+    return LogicalPixel(static_cast<int>(std::floor(position * ratio + kSlack)), ratio);
+  };
+  return QPoint(pixel(windowPos.x()), pixel(windowPos.y()));
+}
+
+QWidget* MouseRouter::ControlAt(QPoint pixel) const {
+  if (!window_->rect().contains(pixel)) return nullptr;
+  QWidget* child = window_->childAt(pixel);
   return child ? child : window_;
 }
 
 void MouseRouter::Route(QMouseEvent* event) {
-  const QPointF windowPos = event->position();
-  QWidget* target = capture_ ? capture_.data() : ControlAt(windowPos);
+  const QPoint pixel = WindowPixel(event->position());
+  QWidget* target = capture_ ? capture_.data() : ControlAt(pixel);
   if (event->type() == QEvent::MouseButtonPress && event->button() == Qt::LeftButton && !capture_)
     capture_ = target;
   if (event->type() == QEvent::MouseButtonRelease && event->button() == Qt::LeftButton)
@@ -58,9 +69,9 @@ void MouseRouter::Route(QMouseEvent* event) {
 
   const auto found = handlers_.find(target);
   if (found == handlers_.end()) return;
-  const QPointF local = target->mapFrom(window_, windowPos);
-  const int x = static_cast<int>(std::floor(local.x()));
-  const int y = static_cast<int>(std::floor(local.y()));
+  const QPoint local = pixel - target->mapTo(window_, QPoint(0, 0));
+  const int x = local.x();
+  const int y = local.y();
   const MouseHandlers& handlers = found->second;
   switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -9,9 +9,11 @@
 //  - moves with no button held go to the control under the pointer.
 // The router watches the window's native events and calls the handlers registered for the
 // control that receives each event; a control without handlers (a label, a panel) swallows
-// its events. Qt's own delivery goes on unchanged, so buttons still click.
+// its events. Qt's own delivery goes on unchanged, so buttons still click. Positions are the
+// window pixels that the screen shows under the pointer, at any scale (device_pixels.h).
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <functional>
 #include <unordered_map>
@@ -35,14 +37,14 @@ class MouseRouter : public QObject {
   // `control` is the window itself (its uncovered client area) or any widget inside it.
   void SetHandlers(QWidget* control, MouseHandlers handlers);
 
-  QWidget* CaptureControl() const { return capture_; }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Route(QMouseEvent* event);
-  QWidget* ControlAt(QPointF windowPos) const;
+  // The window pixel under the pointer's hot spot: the one the screen shows there.
+  QPoint WindowPixel(QPointF windowPos) const;
+  QWidget* ControlAt(QPoint pixel) const;
 
   QWidget* window_;
   QPointer<QWidget> capture_;

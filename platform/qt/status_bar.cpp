@@ -41,7 +41,6 @@ QString TStatusBar::PanelText(int index) const {
 }
 
 void TStatusBar::SetPanelText(int index, const QString& text) {
-  panels_.at(index).text = text;
   if (auto* label = qobject_cast<QLabel*>(widgets_.at(index))) {
     label->setText(text);
     FitText(label);

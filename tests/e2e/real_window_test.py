@@ -12,6 +12,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import ppm  # noqa: E402
+from x_display import find_window, start_xvfb, xdotool  # noqa: E402
 
 PROGRAM, COLOR_FILE = sys.argv[1], sys.argv[2]
 CAPTION = " Farbkreis, Netscape-Farben und benannte SVG-Farben  (SVG 1.1)"
@@ -22,37 +23,6 @@ passes = []
 def check(condition, message):
     print(("ok   " if condition else "FAIL ") + message, flush=True)
     (passes if condition else failures).append(message)
-
-
-def start_xvfb():
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-        pass_fds=[write_fd], stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    display = b""
-    while not display.endswith(b"\n"):
-        chunk = os.read(read_fd, 16)
-        if not chunk:
-            raise RuntimeError("Xvfb did not start")
-        display += chunk
-    os.close(read_fd)
-    return xvfb, ":" + display.decode().strip()
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True, check=True).stdout
-
-
-def find_window(name, timeout=10.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
-                               capture_output=True, text=True).stdout.split()
-        if found:
-            return found[0]
-        time.sleep(0.05)
-    return None
 
 
 def Screenshot(window, path):
