@@ -14,6 +14,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from x_display import start_xvfb  # noqa: E402
+
 PROGRAM, COLOR_FILE = sys.argv[1], sys.argv[2]
 CAPTION = "^ Farbkreis, Netscape-Farben"
 CLIENT = (700, 720)
@@ -24,23 +27,6 @@ def check(condition, message):
     print(("ok   " if condition else "FAIL ") + message, flush=True)
     if not condition:
         failures.append(message)
-
-
-def start_xvfb(width, height):
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
-         "-nolisten", "tcp", "-noreset"],
-        pass_fds=[write_fd], stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    display = b""
-    while not display.endswith(b"\n"):
-        chunk = os.read(read_fd, 16)
-        if not chunk:
-            raise RuntimeError("Xvfb did not start")
-        display += chunk
-    os.close(read_fd)
-    return xvfb, ":" + display.decode().strip()
 
 
 def wait_for(predicate, timeout=20.0):
@@ -94,7 +80,7 @@ def frame_corner_once_settled(env, window):
 
 def open_window(width, height, workdir):
     """The frame's corner, the frame's extents and the client's size on a screen of this size."""
-    xvfb, display = start_xvfb(width, height)
+    xvfb, display = start_xvfb(f"{width}x{height}x24")
     env = dict(os.environ, DISPLAY=display)
     env.pop("QT_QPA_PLATFORM", None)
     env.pop("WAYLAND_DISPLAY", None)

@@ -19,6 +19,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import ppm  # noqa: E402
+import x_display  # noqa: E402
 
 MAIN_CAPTION = " Farbkreis, Netscape-Farben"
 MISSING = "missing file box"
@@ -284,19 +285,10 @@ def run_case(program, name, prepare, expected, limit):
 
 
 def start_xvfb():
-    """Starts an X server on a display number it picks itself, so that servers started at the
-    same time never collide, and points DISPLAY at it. Returns the server's process."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp", "-noreset"], pass_fds=[write_end],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as numbers:
-        number = numbers.readline().strip()
-    if not number:
-        xvfb.wait()
-        raise RuntimeError("Xvfb did not start")
-    os.environ["DISPLAY"] = ":" + number
+    """Starts an X server of its own (see x_display) and points DISPLAY at it. Returns the
+    server's process."""
+    xvfb, name = x_display.start_xvfb()
+    os.environ["DISPLAY"] = name
     os.environ.pop("QT_QPA_PLATFORM", None)
     os.environ.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="farbkreis-runtime-"))
     return xvfb

@@ -5,10 +5,13 @@ import time
 
 
 def start_xvfb(screen="1024x768x24"):
-    """Starts Xvfb on a display it picks itself, so that parallel tests never collide."""
+    """Starts Xvfb on a display it picks itself, so that parallel tests never collide. Returns
+    the server's process and the display's name. -noreset keeps the root window's properties
+    (a window manager's among them) when the last client goes."""
     read_fd, write_fd = os.pipe()
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen, "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen, "-nolisten", "tcp",
+         "-noreset"],
         pass_fds=[write_fd], stderr=subprocess.DEVNULL)
     os.close(write_fd)
     display = b""
