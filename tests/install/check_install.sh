@@ -222,16 +222,7 @@ check_launch() {
   [ "$wm_class" = "$startup_class" ] ||
     fail "WM_CLASS class '$wm_class', the entry's StartupWMClass '$startup_class'"
 
-  # Every colourful named colour of the installed file shows on the chart (1, 24; 674 x 674)
-  # with its exact value; the greys go to the grey line.
-  import -window "$MAIN_WINDOW" "$work/window.png"
-  convert "$work/window.png" -crop 674x674+1+24 +repage "$work/chart.png"
-  check_named_colours_shown "$work/chart.png" "$root$path/ColorNames.txt"
-
-  local code=0
-  close_with_key "$APP_PID" "$MAIN_WINDOW" || code=$?
-  APP_PID=
-  [ "$code" = 0 ] || fail "exit code $code after E"
+  check_chart_and_close "$root$path/ColorNames.txt"
   if [ -s "$work/program.log" ]; then
     echo "program output:" >&2
     cat "$work/program.log" >&2
@@ -334,9 +325,16 @@ expect_colours_from() {
     stop_program
     return
   fi
+  check_chart_and_close "$2"
+}
+
+# check_chart_and_close COLOR_FILE: every colourful colour of COLOR_FILE shows on the main
+# window's chart (1, 24; 674 x 674) with its exact value (the greys go to the grey line), and E
+# ends the program with exit code 0.
+check_chart_and_close() {
   import -window "$MAIN_WINDOW" "$work/window.png"
   convert "$work/window.png" -crop 674x674+1+24 +repage "$work/chart.png"
-  check_named_colours_shown "$work/chart.png" "$2"
+  check_named_colours_shown "$work/chart.png" "$1"
   local code=0
   close_with_key "$APP_PID" "$MAIN_WINDOW" || code=$?
   APP_PID=

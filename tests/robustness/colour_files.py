@@ -93,14 +93,19 @@ def random_binary():
     return bytes(generator.getrandbits(8) for _ in range(8192))
 
 
+def write_long(folder, head, filler, megabytes, tail):
+    """A colour file of `head`, `megabytes` MB of the byte `filler`, then `tail`."""
+    with open(os.path.join(folder, "ColorNames.txt"), "wb") as f:
+        f.write(head)
+        block = filler * (1 << 20)
+        for _ in range(megabytes):
+            f.write(block)
+        f.write(tail)
+
+
 def huge_line(folder):
     # One line of 200 MB that defines one colour: the numbers come first, then letters only.
-    with open(os.path.join(folder, "ColorNames.txt"), "wb") as f:
-        f.write(b" huge 12 34 56 ")
-        block = b"x" * (1 << 20)
-        for _ in range(200):
-            f.write(block)
-        f.write(b"\n")
+    write_long(folder, b" huge 12 34 56 ", b"x", 200, b"\n")
     return [(12, 34, 56)]
 
 
@@ -113,12 +118,7 @@ def sparse_zeros(folder, size):
 def endless_name(folder):
     # A 256 MB name that never ends a line, as a writer appending without line ends leaves it;
     # its blank and numbers at the very end still define a colour.
-    with open(os.path.join(folder, "ColorNames.txt"), "wb") as f:
-        f.write(b" ")
-        block = b"n" * (1 << 20)
-        for _ in range(256):
-            f.write(block)
-        f.write(b" 10 20 30")
+    write_long(folder, b" ", b"n", 256, b" 10 20 30")
     return [(10, 20, 30)]
 
 
