@@ -22,8 +22,8 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::Draw(const TBitmap& bitmap) {
   // The bitmap's rows, as they are in memory: blue, green, red per pixel, no row padding.
-  const QImage rows(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), 3 * bitmap.Width(),
-                    QImage::Format_BGR888);
+  const QImage rows(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(),
+                    kBytesPerPixel * bitmap.Width(), QImage::Format_BGR888);
   const QSize pictureSize = picture_.isNull() ? size() : picture_.size();
   if (rows.size() == pictureSize) {
     picture_ = rows.convertToFormat(QImage::Format_RGB32);

@@ -51,11 +51,13 @@ void TStatusBar::FitText(QLabel* label) const {
   // Each text starts again from the bar's font, so a short one is never shown smaller than
   // it needs to be. A label inherits the font until it needs a fitted one of its own.
   const int room = label->contentsRect().width() - label->indent();
+  // The read-out changes on every pointer move: touch the label's font only when it changes.
   const QFont fitted = FitTextFont(font(), room, label->text());
-  if (fitted == font())
-    label->setFont(QFont());
-  else
+  if (fitted == font()) {
+    if (label->testAttribute(Qt::WA_SetFont)) label->setFont(QFont());
+  } else if (label->font() != fitted) {
     label->setFont(fitted);
+  }
 }
 
 void TStatusBar::resizeEvent(QResizeEvent* event) {
