@@ -9,6 +9,7 @@ must stay within MEMORY_ALLOWANCE_MB of the shipped file's.
 
   colour_files.py PROGRAM [CASE...]
 """
+import contextlib
 import os
 import random
 import shutil
@@ -284,14 +285,19 @@ def run_case(program, name, prepare, expected, limit):
         shutil.rmtree(folder, ignore_errors=True)
 
 
-def start_xvfb():
-    """Starts an X server of its own (see x_display) and points DISPLAY at it. Returns the
-    server's process."""
+@contextlib.contextmanager
+def own_x_server():
+    """An X server of its own (see x_display) for the program, with DISPLAY pointing at it
+    while the block runs."""
     xvfb, name = x_display.start_xvfb()
     os.environ["DISPLAY"] = name
     os.environ.pop("QT_QPA_PLATFORM", None)
     os.environ.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="farbkreis-runtime-"))
-    return xvfb
+    try:
+        yield
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
 
 
 def main():
@@ -302,8 +308,7 @@ def main():
     wanted = sys.argv[2:]
     if any(len(case) > 4 and case[4] for case in CASES if case[0] in wanted):
         wanted.append(SHIPPED)  # the memory the others are held to
-    xvfb = start_xvfb()
-    try:
+    with own_x_server():
         failures = 0
         shipped_peak = None
         for name, prepare, expected, limit, *bounded in CASES:
@@ -330,9 +335,6 @@ def main():
                 "FAILED: " + problem if problem else "ok"), flush=True)
             failures += problem is not None
         return 1 if failures else 0
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
 
 
 if __name__ == "__main__":

@@ -20,7 +20,7 @@ from Xlib import X, display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from colour_files import (HANG_LIMIT, MISSING, TOO_MANY, WINDOW, colour_lines,  # noqa: E402
-                          shipped, start_xvfb, wait_for, write)
+                          own_x_server, shipped, wait_for, write)
 
 READING = "read under way"
 # Zero bytes that the kernel hands out without a disk: reading them all takes far longer than
@@ -119,8 +119,7 @@ def main():
         return 2
     program = os.path.abspath(sys.argv[1])
     wanted = sys.argv[2:]
-    xvfb = start_xvfb()
-    try:
+    with own_x_server():
         watcher = MapWatcher()
         failures = 0
         for name, prepare, stage, sig, code in CASES:
@@ -130,9 +129,6 @@ def main():
             print("%-32s %s" % (name, "FAILED: " + problem if problem else "ok"), flush=True)
             failures += problem is not None
         return 1 if failures else 0
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
 
 
 if __name__ == "__main__":
