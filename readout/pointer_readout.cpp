@@ -91,11 +91,12 @@ void PointerReadout::ShowGreyColor(TColor colour) {
   SetPanel(panels::kAngle, "unbunt");
 }
 
-// The strips' own white must read as a colour, so their background is one that never occurs.
-// The angle panel keeps its text when the colour is found.
+// A strip has no background: every table colour is named, and the white below the last colour
+// or beside the strip reads as white. The angle panel keeps its text when the colour is found.
 void PointerReadout::ShowStripColor(TColor colour) {
   const TColor c = Low24(colour);
-  const int n = FindColor(table_, count_, c, 0xFEFEFE);
+  // A background that differs from c never hides it, so every colour is looked up.
+  const int n = FindColor(table_, count_, c, c ^ 1);
   if (n > 0) {
     ShowSlot(n);
   } else {

@@ -135,6 +135,22 @@ TEST_F(ReadoutTest, StripColourNotInTheTableEmptiesTheAngle) {
   EXPECT_EQ(Readout()[1], "navy");  // S of navy is lower than that of rosy
 }
 
+TEST_F(ReadoutTest, StripNamesAListColourNextToWhite) {
+  CloseForm();
+  UseColorFile(" navy 0,0,128\n almost 254,254,254\n white 255,255,255\n");
+  OpenForm();
+  const QImage& strip = form().Sort0Image->Picture();
+  int row = 0;
+  while (row < strip.height() && strip.pixel(2, row) != qRgb(254, 254, 254)) ++row;
+  ASSERT_LT(row, strip.height()) << "no 254,254,254 on the strip";
+  Press(At(form().Sort0Image, 2, row));
+  EXPECT_EQ(Readout(), (Texts{"2.", "almost", "#FEFEFE", "rgb(254,254,254)", ""}));
+  // Below the last colour the strip is white, which the list names too.
+  Move(At(form().Sort0Image, 2, strip.height() - 1));
+  EXPECT_EQ(Readout(), (Texts{"3.", "white", "#FFFFFF", "rgb(255,255,255)", ""}));
+  Release(At(form().Sort0Image, 2, strip.height() - 1));
+}
+
 TEST_F(ReadoutTest, PanelsAreReadableByScreenReaders) {
   Press(OnChart(592, 338));
   for (int i : panels::kReadout) {

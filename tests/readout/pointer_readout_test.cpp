@@ -148,7 +148,8 @@ TEST(PointerReadout, GreyLineShowsSlotFormsAndUnbunt) {
   }
 }
 
-TEST(PointerReadout, StripNamesTableColoursAndLeavesTheAngleWhenFound) {
+TEST(PointerReadout, StripNamesEveryTableColourAndLeavesTheAngleWhenFound) {
+  const TColor nearWhite = RGB(254, 254, 254);
   struct Case {
     const char* what;
     std::vector<std::pair<std::string, TColor>> table;
@@ -165,7 +166,19 @@ TEST(PointerReadout, StripNamesTableColoursAndLeavesTheAngleWhenFound) {
        {{"navy", RGB(0, 0, 128)}},
        clWhite,
        {"", "", "#FFFFFF", "rgb(255,255,255)", ""}},
-      {"empty table", {}, clBlack, {"", "", "#000000", "rgb(0,0,0)", ""}},
+      {"254,254,254 is a colour like any other",
+       {{"navy", RGB(0, 0, 128)}, {"almost", nearWhite}},
+       nearWhite,
+       {"2.", "almost", "#FEFEFE", "rgb(254,254,254)", "unbunt"}},
+      {"254,254,254 beside white",
+       {{"white", clWhite}, {"almost", nearWhite}},
+       nearWhite,
+       {"2.", "almost", "#FEFEFE", "rgb(254,254,254)", "unbunt"}},
+      {"white beside 254,254,254",
+       {{"white", clWhite}, {"almost", nearWhite}},
+       clWhite,
+       {"1.", "white", "#FFFFFF", "rgb(255,255,255)", "unbunt"}},
+      {"empty table", {}, nearWhite, {"", "", "#FEFEFE", "rgb(254,254,254)", ""}},
   };
   for (const Case& c : cases) {
     const Table table(c.table);
