@@ -54,137 +54,73 @@ TEST(ChartAngle, CountsCounterClockwiseFromTheRightOfTheCentre) {
   }
 }
 
-TEST(PointerReadout, ChartShowsColourFormsAndAngleWithNameOfTableColours) {
-  struct Case {
-    const char* what;
-    std::vector<std::pair<std::string, TColor>> table;
-    TColor read;
-    int X, Y;
-    Texts shown;
-  };
-  const std::vector<Case> cases = {
-      {"wheel colour in no slot",
-       kNamed,
-       RGB(100, 61, 61),
-       436,
-       336,
-       {"", "", "#643D3D", "rgb(100,61,61)", "0" + kDeg}},
-      {"black centre",
-       kNamed,
-       clBlack,
-       336,
-       336,
-       {"1.", "black", "#000000", "rgb(0,0,0)", "0" + kDeg}},
-      {"red marker",
-       kNamed,
-       RGB(255, 0, 0),
-       592,
-       338,
-       {"2.", "red", "#FF0000", "rgb(255,0,0)", "360" + kDeg}},
-      {"the top byte of a read is ignored",
-       kNamed,
-       0xAB000000u | RGB(255, 0, 0),
-       592,
-       338,
-       {"2.", "red", "#FF0000", "rgb(255,0,0)", "360" + kDeg}},
-      {"white is background though named", kNamed, clWhite, 600, 600, kEmpty},
-      {"no pixel reads as white", kNamed, kNoPixel, 300, 0, kEmpty},
-      {"Cream on the margin",
-       kNamed,
-       Cream,
-       -1,
-       100,
-       {"", "", "#FFFBF0", "rgb(255,251,240)", "145" + kDeg}},
-      {"Cream on the margin, named",
-       {{"cream", Cream}},
-       Cream,
-       -1,
-       100,
-       {"1.", "cream", "#FFFBF0", "rgb(255,251,240)", "145" + kDeg}},
-      {"empty table", {}, clBlack, 336, 336, {"", "", "#000000", "rgb(0,0,0)", "0" + kDeg}},
-  };
-  for (const Case& c : cases) {
-    const Table table(c.table);
-    PointerReadout readout(table.slots, table.count);
-    // Start from a full read-out, so that what the chart leaves alone shows.
-    readout.Press({Surface::Chart, RGB(255, 0, 0), 592, 338});
-    readout.Press({Surface::Chart, c.read, c.X, c.Y});
-    EXPECT_EQ(Shown(readout), c.shown) << c.what;
-  }
-}
-
-TEST(PointerReadout, GreyLineShowsSlotFormsAndUnbunt) {
-  struct Case {
-    const char* what;
-    std::vector<std::pair<std::string, TColor>> table;
-    TColor read;
-    Texts shown;
-  };
-  const std::vector<Case> cases = {
-      {"gray and grey share a value: the later slot answers",
-       kNamed,
-       clGray,
-       {"4.", "grey", "#808080", "rgb(128,128,128)", "unbunt"}},
-      {"off the line: white, which the table names",
-       kNamed,
-       kNoPixel,
-       {"6.", "white", "#FFFFFF", "rgb(255,255,255)", "unbunt"}},
-      {"off the line: white, not in the table",
-       {{"navy", RGB(0, 0, 128)}},
-       kNoPixel,
-       {"", "", "#FFFFFF", "rgb(255,255,255)", "unbunt"}},
-      {"the Cream gap between markers", kNamed, Cream, {"", "", "", "", "unbunt"}},
-      {"a level no slot holds",
-       kNamed,
-       RGB(100, 100, 100),
-       {"", "", "#646464", "rgb(100,100,100)", "unbunt"}},
-  };
-  for (const Case& c : cases) {
-    const Table table(c.table);
-    PointerReadout readout(table.slots, table.count);
-    readout.Press({Surface::Chart, RGB(255, 0, 0), 592, 338});
-    readout.Press({Surface::GreyLine, c.read, 258, 0});
-    EXPECT_EQ(Shown(readout), c.shown) << c.what;
-  }
-}
-
-TEST(PointerReadout, StripNamesEveryTableColourAndLeavesTheAngleWhenFound) {
+// Each row starts from red's read-out on the chart, so that what a surface leaves alone shows.
+TEST(PointerReadout, EachSurfaceNamesTableColoursAndShowsTheirForms) {
   const TColor nearWhite = RGB(254, 254, 254);
+  const std::vector<std::pair<std::string, TColor>> navyOnly = {{"navy", RGB(0, 0, 128)}};
+  const std::vector<std::pair<std::string, TColor>> whites = {{"white", clWhite},
+                                                              {"almost", nearWhite}};
+  const Texts red = {"2.", "red", "#FF0000", "rgb(255,0,0)", "360" + kDeg};
+  const Texts whiteForms = {"", "", "#FFFFFF", "rgb(255,255,255)", ""};
+  const Texts nearWhiteForms = {"", "", "#FEFEFE", "rgb(254,254,254)", ""};
   struct Case {
     const char* what;
     std::vector<std::pair<std::string, TColor>> table;
-    TColor read;
+    PointerAt at;
     Texts shown;
   };
+  using enum Surface;
+  // clang-format off
   const std::vector<Case> cases = {
-      {"a table colour", kNamed, clBlack, {"1.", "black", "#000000", "rgb(0,0,0)", "unbunt"}},
-      {"white below the last colour, named",
-       kNamed,
-       kNoPixel,
+      // The chart: white is its background and shows nothing, though the table names it.
+      {"wheel colour in no slot", kNamed, {Chart, RGB(100, 61, 61), 436, 336},
+       {"", "", "#643D3D", "rgb(100,61,61)", "0" + kDeg}},
+      {"black centre", kNamed, {Chart, clBlack, 336, 336},
+       {"1.", "black", "#000000", "rgb(0,0,0)", "0" + kDeg}},
+      {"red marker", kNamed, {Chart, RGB(255, 0, 0), 592, 338}, red},
+      {"the top byte of a read is ignored", kNamed, {Chart, 0xAB000000u | RGB(255, 0, 0), 592, 338},
+       red},
+      {"white chart", kNamed, {Chart, clWhite, 600, 600}, kEmpty},
+      {"no pixel reads as white", kNamed, {Chart, kNoPixel, 300, 0}, kEmpty},
+      {"Cream on the margin", kNamed, {Chart, Cream, -1, 100},
+       {"", "", "#FFFBF0", "rgb(255,251,240)", "145" + kDeg}},
+      {"Cream on the margin, named", {{"cream", Cream}}, {Chart, Cream, -1, 100},
+       {"1.", "cream", "#FFFBF0", "rgb(255,251,240)", "145" + kDeg}},
+      {"chart, empty table", {}, {Chart, clBlack, 336, 336},
+       {"", "", "#000000", "rgb(0,0,0)", "0" + kDeg}},
+      // The grey line: Cream is its background; off the line the read is white.
+      {"gray and grey share a value: the later slot answers", kNamed, {GreyLine, clGray, 258, 0},
+       {"4.", "grey", "#808080", "rgb(128,128,128)", "unbunt"}},
+      {"off the line: white, named", kNamed, {GreyLine, kNoPixel, 258, 40},
        {"6.", "white", "#FFFFFF", "rgb(255,255,255)", "unbunt"}},
-      {"white below the last colour, not named",
-       {{"navy", RGB(0, 0, 128)}},
-       clWhite,
-       {"", "", "#FFFFFF", "rgb(255,255,255)", ""}},
-      {"254,254,254 is a colour like any other",
-       {{"navy", RGB(0, 0, 128)}, {"almost", nearWhite}},
-       nearWhite,
-       {"2.", "almost", "#FEFEFE", "rgb(254,254,254)", "unbunt"}},
-      {"254,254,254 beside white",
-       {{"white", clWhite}, {"almost", nearWhite}},
-       nearWhite,
-       {"2.", "almost", "#FEFEFE", "rgb(254,254,254)", "unbunt"}},
-      {"white beside 254,254,254",
-       {{"white", clWhite}, {"almost", nearWhite}},
-       clWhite,
-       {"1.", "white", "#FFFFFF", "rgb(255,255,255)", "unbunt"}},
-      {"empty table", {}, nearWhite, {"", "", "#FEFEFE", "rgb(254,254,254)", ""}},
+      {"off the line: white, not named", navyOnly, {GreyLine, kNoPixel, 258, 40},
+       {"", "", "#FFFFFF", "rgb(255,255,255)", "unbunt"}},
+      {"the Cream gap between markers", kNamed, {GreyLine, Cream, 100, 0},
+       {"", "", "", "", "unbunt"}},
+      {"a level no slot holds", kNamed, {GreyLine, RGB(100, 100, 100), 202, 3},
+       {"", "", "#646464", "rgb(100,100,100)", "unbunt"}},
+      // A strip has no background; a colour it finds leaves the angle as it was.
+      {"strip colour", kNamed, {Strip, clBlack, 2, 0},
+       {"1.", "black", "#000000", "rgb(0,0,0)", "360" + kDeg}},
+      {"white below the last colour, named", kNamed, {Strip, kNoPixel, 2, 500},
+       {"6.", "white", "#FFFFFF", "rgb(255,255,255)", "360" + kDeg}},
+      {"white below the last colour, not named", navyOnly, {Strip, clWhite, 2, 500}, whiteForms},
+      {"254,254,254 is a colour like any other", {{"navy", RGB(0, 0, 128)}, {"almost", nearWhite}},
+       {Strip, nearWhite, 2, 4}, {"2.", "almost", "#FEFEFE", "rgb(254,254,254)", "360" + kDeg}},
+      {"254,254,254 beside white", whites, {Strip, nearWhite, 2, 4},
+       {"2.", "almost", "#FEFEFE", "rgb(254,254,254)", "360" + kDeg}},
+      {"white beside 254,254,254", whites, {Strip, clWhite, 2, 500},
+       {"1.", "white", "#FFFFFF", "rgb(255,255,255)", "360" + kDeg}},
+      {"strip, empty table", {}, {Strip, nearWhite, 2, 4}, nearWhiteForms},
   };
+  // clang-format on
   for (const Case& c : cases) {
-    const Table table(c.table);
+    Table table(kNamed);
     PointerReadout readout(table.slots, table.count);
-    readout.Press({Surface::GreyLine, Cream, 100, 0});  // "unbunt" in the angle panel
-    readout.Move({Surface::Strip, c.read, 2, 10});
+    readout.Press({Chart, RGB(255, 0, 0), 592, 338});
+    ASSERT_EQ(Shown(readout), red);
+    table = Table(c.table);
+    readout.Press(c.at);
     EXPECT_EQ(Shown(readout), c.shown) << c.what;
   }
 }
