@@ -24,7 +24,7 @@ struct PointerAt {
   int Y = 0;
 };
 
-// The text a table slot's name shows as.
+// The text a table slot's name shows as: every name the read-out shows passes through here.
 std::string SlotNameText(const ColorDef& slot);
 
 class PointerReadout {
