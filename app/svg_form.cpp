@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "app/app_font.h"
 #include "app/form_layout.h"
@@ -19,6 +20,7 @@
 #include "platform/qt/mouse_router.h"
 #include "platform/qt/qt_color.h"
 #include "platform/qt/status_bar.h"
+#include "readout/status_panels.h"
 
 TsvgForm* svgForm = nullptr;
 
@@ -183,26 +185,16 @@ void TsvgForm::CreateRightPanel() {
 }
 
 void TsvgForm::CreateStatusBar() {
-  using enum PanelBevel;
-  using enum PanelStyle;
-  const Qt::Alignment left = Qt::AlignLeft, right = Qt::AlignRight, centre = Qt::AlignHCenter;
-  StatusBar = new TStatusBar(
-      {
-          {27, right, None, Text, QStringLiteral("147.")},
-          {56, left, None, Text, QStringLiteral("Farbname:")},
-          {128, left, Lowered, Text, QStringLiteral("lightgoldenrodyellow")},
-          {6, left, None, OwnerDraw, {}},
-          {34, right, None, Text, QStringLiteral("RGB:")},
-          {64, centre, Lowered, Text, QStringLiteral("#RRGGBB")},
-          {108, left, Lowered, Text, QStringLiteral("rgb(RRR,GGG,BBB)")},
-          {6, left, None, OwnerDraw, {}},
-          {100, right, None, Text, QStringLiteral("Farbton (Winkel) H:")},
-          {45, left, Lowered, Text, QStringLiteral("180º")},
-          {6, left, None, OwnerDraw, {}},
-          {120, left, None, Text, QStringLiteral("Maustaste halten")},
-          {10, left, None, OwnerDraw, {}},
-      },
-      this);
+  std::vector<TStatusPanel> bar;
+  for (const panels::Panel& panel : panels::kLayout) {
+    const Qt::Alignment alignment = panel.align == panels::Align::Right    ? Qt::AlignRight
+                                    : panel.align == panels::Align::Centre ? Qt::AlignHCenter
+                                                                           : Qt::AlignLeft;
+    bar.push_back({panel.width, alignment, panel.lowered ? PanelBevel::Lowered : PanelBevel::None,
+                   panel.kind == panels::Kind::Text ? PanelStyle::Text : PanelStyle::OwnerDraw,
+                   QString::fromUtf8(panel.text.data(), qsizetype(panel.text.size()))});
+  }
+  StatusBar = new TStatusBar(std::move(bar), this);
   QPalette palette = StatusBar->palette();
   palette.setColor(QPalette::Button, ToQColor(layout::clBtnFace));
   StatusBar->setPalette(palette);
@@ -247,21 +239,6 @@ void TsvgForm::WireKeys() {
   plainKey(Qt::Key_E, ExitButton);
 }
 
-TColor TsvgForm::SurfacePixel(int x, int y) const {
-  const QPoint point(x, y);
-  if (!rect().contains(point)) return kNoPixel;
-  // The panels and the status bar draw on surfaces of their own.
-  const std::array<const QWidget*, 3> covers = {TopPanel, RightPanel, StatusBar};
-  for (const QWidget* cover : covers)
-    if (cover->geometry().contains(point)) return kNoPixel;
-  if (ColorImage->geometry().contains(point)) {
-    // Until the chart is drawn (start-up stopped by an error), the window shows through.
-    const TColor shown = ColorImage->Pixel(x - ColorImage->x(), y - ColorImage->y());
-    if (shown != kNoPixel) return shown;
-  }
-  return Cream;
-}
-
 void TsvgForm::FormCreate() {
   RunHandler([this] {
     ClearReadout();
@@ -269,7 +246,7 @@ void TsvgForm::FormCreate() {
     SortTable sortTable{};
     BuildSortStrips(sortTable);
     DrawNamedView();
-    Tracking = false;
+    readout_.Tracking = false;
   });
 }
 

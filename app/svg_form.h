@@ -8,6 +8,7 @@
 
 #include "platform/core/bitmap.h"
 #include "platform/core/color.h"
+#include "readout/pointer_readout.h"
 #include "strips/sort_strips.h"
 
 class QLabel;
@@ -22,15 +23,6 @@ class TsvgForm : public QWidget {
 
  public:
   explicit TsvgForm(QWidget* parent = nullptr);
-
-  // Read-out panels of the status bar.
-  enum ReadoutPanel {
-    kNumberPanel = 0,
-    kNamePanel = 2,
-    kHexPanel = 5,
-    kRgbPanel = 6,
-    kAnglePanel = 9
-  };
 
   // Controls, in the order of the layout.
   TImage* ColorImage;
@@ -55,7 +47,7 @@ class TsvgForm : public QWidget {
   QLabel* sortLabel;
   QLabel* nachLabel;
 
-  bool IsTracking() const { return Tracking; }
+  bool IsTracking() const { return readout_.Tracking; }
 
   // What the window's own surface shows at a point of its client area: the chart's pixel,
   // Cream on the uncovered margin, kNoPixel under a panel or outside.
@@ -101,17 +93,18 @@ class TsvgForm : public QWidget {
   void svgRButtonClick();
   void NetRButtonClick();
 
-  bool Tracking = false;
-
-  // Read-out (readout.cpp).
+  // Read-out (pointer_handlers.cpp): each image's pixel under the pointer goes to readout_,
+  // whose texts go to the status bar.
+  enum class ImageEvent { Press, Move };
   void ClearReadout();
-  void ShowChartColor(int X, int Y);
-  void ShowGreyColor(int X, int Y);
-  void ShowStripColor(TColor c);
-  void SetPanel(int panel, const QString& text);
+  void ShowChartColor(ImageEvent event, int X, int Y);
+  void ShowGreyColor(ImageEvent event, int X, int Y);
+  void ShowStripColor(ImageEvent event, const TImage* strip, int X, int Y);
+  void Route(ImageEvent event, const PointerAt& at);
   void EndTracking();  // a release on any of the six images
-  void StripMouseDown(const TImage* strip, int X, int Y);
-  void StripMouseMove(const TImage* strip, int X, int Y);
+  void ShowReadout();
+
+  PointerReadout readout_{ColorTable, ColorCount};
 
   // Drawing (views.cpp): thin members over the chart and strips libraries.
   void BuildSortStrips(SortTable& table);

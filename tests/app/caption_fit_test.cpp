@@ -14,17 +14,18 @@
 #include <vector>
 
 #include "platform/qt/image_control.h"
+#include "readout/status_panels.h"
 #include "tests/app/form_fixture.h"
 
 namespace {
 
 // The widest texts each read-out panel shows with the shipped colours.
 void ShowWidestReadout(TStatusBar* bar) {
-  bar->SetPanelText(TsvgForm::kNumberPanel, QStringLiteral("149."));
-  bar->SetPanelText(TsvgForm::kNamePanel, QStringLiteral("lightgoldenrodyellow"));
-  bar->SetPanelText(TsvgForm::kHexPanel, QStringLiteral("#FFFFFF"));
-  bar->SetPanelText(TsvgForm::kRgbPanel, QStringLiteral("rgb(255,255,255)"));
-  bar->SetPanelText(TsvgForm::kAnglePanel, QStringLiteral("360º"));
+  bar->SetPanelText(panels::kNumber, QStringLiteral("149."));
+  bar->SetPanelText(panels::kName, QStringLiteral("lightgoldenrodyellow"));
+  bar->SetPanelText(panels::kHex, QStringLiteral("#FFFFFF"));
+  bar->SetPanelText(panels::kRgb, QStringLiteral("rgb(255,255,255)"));
+  bar->SetPanelText(panels::kAngle, QStringLiteral("360º"));
 }
 
 // Where a control draws its caption, in its parent's coordinates.

@@ -8,6 +8,7 @@
 
 #include "chart/chart_geometry.h"
 #include "platform/qt/image_control.h"
+#include "readout/status_panels.h"
 #include "strips/sort_strips.h"
 #include "tests/app/form_fixture.h"
 
@@ -105,14 +106,15 @@ TEST_F(FormLayoutTest, StatusBarHasThirteenPanelsWithFixedLabelsAndEmptyReadout)
   }
   EXPECT_EQ(left, 700);
   EXPECT_EQ(bar->PanelWidget(12)->width(), 0);  // the last panel has nothing left to fill
-  EXPECT_EQ(panel(1), QStringLiteral("Farbname:"));
-  EXPECT_EQ(panel(4), QStringLiteral("RGB:"));
-  EXPECT_EQ(panel(8), QStringLiteral("Farbton (Winkel) H:"));
-  EXPECT_FALSE(panel(11).isEmpty());
-  for (int i : {0, 2, 5, 6, 9}) EXPECT_EQ(panel(i), QString()) << "panel " << i;
+  EXPECT_EQ(panel(panels::kNameLabel), QStringLiteral("Farbname:"));
+  EXPECT_EQ(panel(panels::kRgbLabel), QStringLiteral("RGB:"));
+  EXPECT_EQ(panel(panels::kAngleLabel), QStringLiteral("Farbton (Winkel) H:"));
+  EXPECT_FALSE(panel(panels::kInfo).isEmpty());
+  for (int i : panels::kReadout) EXPECT_EQ(panel(i), QString()) << "panel " << i;
   // Every text fits its panel, the longest colour name included.
-  bar->SetPanelText(2, QStringLiteral("lightgoldenrodyellow"));
-  for (int i : {1, 2, 4, 8, 11}) {
+  bar->SetPanelText(panels::kName, QStringLiteral("lightgoldenrodyellow"));
+  for (int i :
+       {panels::kNameLabel, panels::kName, panels::kRgbLabel, panels::kAngleLabel, panels::kInfo}) {
     auto* label = qobject_cast<QLabel*>(bar->PanelWidget(i));
     ASSERT_NE(label, nullptr);
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),

@@ -7,11 +7,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/chart_angle.h"
 #include "catalogue/color_table.h"
 #include "chart/chart_geometry.h"
 #include "measures/color_text.h"
 #include "platform/qt/image_control.h"
+#include "readout/chart_angle.h"
+#include "readout/status_panels.h"
 #include "strips/sort_strips.h"
 #include "tests/app/form_fixture.h"
 
@@ -173,10 +174,10 @@ TEST_F(HiDpiTest, ReadoutCountsInChartPixels) {
     ASSERT_TRUE(marker) << "no marker of " << name << " on the chart";
     const QPoint at = form().ColorImage->mapTo(&form(), *marker);
     QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, at);
-    EXPECT_EQ(panel(TsvgForm::kNamePanel).toStdString(), name);
-    EXPECT_EQ(panel(TsvgForm::kAnglePanel), ChartAngleText(marker->x(), marker->y()));
+    EXPECT_EQ(panel(panels::kName).toStdString(), name);
+    EXPECT_EQ(panel(panels::kAngle).toStdString(), ChartAngleText(marker->x(), marker->y()));
     QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, at);
-    EXPECT_EQ(panel(TsvgForm::kNamePanel), QString());
+    EXPECT_EQ(panel(panels::kName), QString());
   }
 }
 

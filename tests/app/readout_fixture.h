@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "platform/qt/image_control.h"
+#include "readout/status_panels.h"
 #include "tests/app/form_fixture.h"
 
 class ReadoutTest : public FormTest {
@@ -31,10 +32,10 @@ class ReadoutTest : public FormTest {
     ASSERT_TRUE(button->isChecked());
   }
 
-  // Panels 0, 2, 5, 6 and 9.
+  // The five read-out panels, in their order on the bar.
   std::vector<std::string> Readout() {
     std::vector<std::string> texts;
-    for (int i : {0, 2, 5, 6, 9}) texts.push_back(panel(i).toStdString());
+    for (int i : panels::kReadout) texts.push_back(panel(i).toStdString());
     return texts;
   }
   // The slot that holds `name` in the shipped table, as the read-out numbers it.

@@ -1,6 +1,7 @@
 // The status bar's read-out of the chart, the grey line and the strips.
 #include <QAccessible>
 
+#include "readout/chart_angle.h"
 #include "tests/app/readout_fixture.h"
 
 namespace {
@@ -29,26 +30,20 @@ TEST_F(ReadoutTest, PanelsStartEmptyAndEmptyAgainOnRelease) {
   EXPECT_FALSE(form().IsTracking());
 }
 
-TEST_F(ReadoutTest, WheelPositionsShowColourAndPointerAngle) {
+TEST_F(ReadoutTest, WheelPositionsShowTheColourThereAndThePointerAngle) {
   ChooseView(form().AllRButton);
-  struct Case {
-    int X, Y;
-    std::string angle;
-  };
-  const std::vector<Case> cases = {
-      {536, 336, "0"},   {336, 136, "90"},  {136, 336, "180"},
-      {336, 536, "270"}, {336, 336, "0"},  // the centre
-      {536, 337, "360"},                   // 359.71 rounds up and is not folded back to 0
-      {336, 236, "90"},  {200, 200, "135"},
-  };
-  for (const Case& c : cases) {
-    Press(OnChart(c.X, c.Y));
-    const QRgb shown = form().ColorImage->Picture().pixel(c.X, c.Y);
+  // The angle of each chart position is the read-out's own (tests/readout); here the window
+  // must hand it the pixel and the position in chart coordinates.
+  const std::pair<int, int> positions[] = {{536, 336}, {336, 136}, {136, 336}, {336, 536},
+                                           {336, 336}, {536, 337}, {336, 236}, {200, 200}};
+  for (auto [X, Y] : positions) {
+    Press(OnChart(X, Y));
+    const QRgb shown = form().ColorImage->Picture().pixel(X, Y);
     const Texts texts = Readout();
-    EXPECT_EQ(texts[2], HexOf(shown)) << c.X << "," << c.Y;
-    EXPECT_EQ(texts[3], RgbOf(shown)) << c.X << "," << c.Y;
-    EXPECT_EQ(texts[4], c.angle + kDeg) << c.X << "," << c.Y;
-    Release(OnChart(c.X, c.Y));
+    EXPECT_EQ(texts[2], HexOf(shown)) << X << "," << Y;
+    EXPECT_EQ(texts[3], RgbOf(shown)) << X << "," << Y;
+    EXPECT_EQ(texts[4], ChartAngleText(X, Y)) << X << "," << Y;
+    Release(OnChart(X, Y));
   }
   // Worked pixels of the wheel: no table colour, so no number and name.
   Press(OnChart(336, 236));
@@ -140,9 +135,25 @@ TEST_F(ReadoutTest, StripColourNotInTheTableEmptiesTheAngle) {
   EXPECT_EQ(Readout()[1], "navy");  // S of navy is lower than that of rosy
 }
 
+TEST_F(ReadoutTest, StripNamesAListColourNextToWhite) {
+  CloseForm();
+  UseColorFile(" navy 0,0,128\n almost 254,254,254\n white 255,255,255\n");
+  OpenForm();
+  const QImage& strip = form().Sort0Image->Picture();
+  int row = 0;
+  while (row < strip.height() && strip.pixel(2, row) != qRgb(254, 254, 254)) ++row;
+  ASSERT_LT(row, strip.height()) << "no 254,254,254 on the strip";
+  Press(At(form().Sort0Image, 2, row));
+  EXPECT_EQ(Readout(), (Texts{"2.", "almost", "#FEFEFE", "rgb(254,254,254)", ""}));
+  // Below the last colour the strip is white, which the list names too.
+  Move(At(form().Sort0Image, 2, strip.height() - 1));
+  EXPECT_EQ(Readout(), (Texts{"3.", "white", "#FFFFFF", "rgb(255,255,255)", ""}));
+  Release(At(form().Sort0Image, 2, strip.height() - 1));
+}
+
 TEST_F(ReadoutTest, PanelsAreReadableByScreenReaders) {
   Press(OnChart(592, 338));
-  for (int i : {0, 2, 5, 6, 9}) {
+  for (int i : panels::kReadout) {
     QAccessibleInterface* accessible =
         QAccessible::queryAccessibleInterface(form().StatusBar->PanelWidget(i));
     ASSERT_NE(accessible, nullptr);

@@ -31,6 +31,7 @@
 #include "platform/core/messages.h"
 #include "platform/qt/image_control.h"
 #include "platform/qt/status_bar.h"
+#include "readout/status_panels.h"
 
 namespace {
 
@@ -61,10 +62,6 @@ long ResidentKiB() {
   }
   return -1;
 }
-
-constexpr std::array<int, 5> kReadoutPanels = {TsvgForm::kNumberPanel, TsvgForm::kNamePanel,
-                                               TsvgForm::kHexPanel, TsvgForm::kRgbPanel,
-                                               TsvgForm::kAnglePanel};
 
 // Who receives an event, in the model's terms: one of the six images, the uncovered margin
 // (the window's own surface), any other control, or nothing (outside the window).
@@ -163,8 +160,8 @@ class Model {
 
 std::array<QString, 5> Panels(TsvgForm& form) {
   std::array<QString, 5> texts;
-  for (std::size_t i = 0; i < kReadoutPanels.size(); ++i)
-    texts[i] = form.StatusBar->PanelText(kReadoutPanels[i]);
+  for (std::size_t i = 0; i < panels::kReadout.size(); ++i)
+    texts[i] = form.StatusBar->PanelText(panels::kReadout[i]);
   return texts;
 }
 

@@ -1,91 +1,62 @@
-// The status bar's read-out of the colour under the pointer, and the mouse handlers that
-// drive it.
+// The window's mouse handlers: each reads the pixel under the pointer from its own surface and
+// hands it to the read-out, which decides what the status bar shows.
 #include <QString>
+#include <array>
 
-#include "app/chart_angle.h"
 #include "app/svg_form.h"
-#include "catalogue/color_table.h"
-#include "catalogue/windows1252.h"
-#include "measures/color_text.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/image_control.h"
 #include "platform/qt/mouse_router.h"
 #include "platform/qt/status_bar.h"
+#include "readout/status_panels.h"
 
-namespace {
-
-// The strips' own white must read as a colour, so their background is one that never occurs.
-constexpr TColor kStripBackground = 0xFEFEFE;
-
-QString HexText(TColor c) {
-  return QStringLiteral("#") + QString::fromStdString(ColorToHex(c));
+TColor TsvgForm::SurfacePixel(int x, int y) const {
+  const QPoint point(x, y);
+  if (!rect().contains(point)) return kNoPixel;
+  // The panels and the status bar draw on surfaces of their own.
+  const std::array<const QWidget*, 3> covers = {TopPanel, RightPanel, StatusBar};
+  for (const QWidget* cover : covers)
+    if (cover->geometry().contains(point)) return kNoPixel;
+  if (ColorImage->geometry().contains(point)) {
+    // Until the chart is drawn (start-up stopped by an error), the window shows through.
+    const TColor shown = ColorImage->Pixel(x - ColorImage->x(), y - ColorImage->y());
+    if (shown != kNoPixel) return shown;
+  }
+  return Cream;
 }
-QString RgbText(TColor c) {
-  return QString::fromStdString(ColorToRgbText(c));
-}
-// Names are Windows-1252 bytes, as the colour list holds them.
-QString NameText(const ColorDef& slot) {
-  return QString::fromStdString(Windows1252ToUtf8(slot.Name));
+
+void TsvgForm::ShowReadout() {
+  for (int panel : panels::kReadout) {
+    const QString text = QString::fromStdString(readout_.Text(panel));
+    if (StatusBar->PanelText(panel) != text) StatusBar->SetPanelText(panel, text);
+  }
 }
 
-}  // namespace
-
-void TsvgForm::SetPanel(int panel, const QString& text) {
-  StatusBar->SetPanelText(panel, text);
+void TsvgForm::Route(ImageEvent event, const PointerAt& at) {
+  if (event == ImageEvent::Press)
+    readout_.Press(at);
+  else
+    readout_.Move(at);
+  ShowReadout();
 }
 
 void TsvgForm::ClearReadout() {
-  for (int panel : {kNumberPanel, kNamePanel, kHexPanel, kRgbPanel, kAnglePanel})
-    SetPanel(panel, QString());
+  readout_.ClearReadout();
+  ShowReadout();
 }
 
-void TsvgForm::ShowChartColor(int X, int Y) {
-  const TColor c = Low24(SurfacePixel(X + ColorImage->x(), Y + ColorImage->y()));
-  const int n = FindColor(c, clWhite);
-  if (n > 0) {
-    SetPanel(kNumberPanel, QString::number(n) + '.');
-    SetPanel(kNamePanel, NameText(ColorTable[n]));
-  } else {
-    ClearReadout();
-  }
-  if (c == clWhite) return;
-  SetPanel(kHexPanel, HexText(c));
-  SetPanel(kRgbPanel, RgbText(c));
-  SetPanel(kAnglePanel, ChartAngleText(X, Y));
+// The chart is read from the window's own surface, where the panels cover its top row and its
+// last column.
+void TsvgForm::ShowChartColor(ImageEvent event, int X, int Y) {
+  Route(event, {Surface::Chart, SurfacePixel(X + ColorImage->x(), Y + ColorImage->y()), X, Y});
 }
 
-void TsvgForm::ShowGreyColor(int X, int Y) {
-  const TColor c = Low24(AchromImage->Pixel(X, Y));
-  const int n = FindColor(c, Cream);
-  if (n > 0) {
-    const ColorDef& slot = ColorTable[n];
-    SetPanel(kNumberPanel, QString::number(n) + '.');
-    SetPanel(kNamePanel, NameText(slot));
-    SetPanel(kHexPanel, HexText(slot.Color));
-    SetPanel(kRgbPanel, RgbText(slot.Color));
-  } else {
-    ClearReadout();
-    if (c != Cream) {
-      SetPanel(kHexPanel, HexText(c));
-      SetPanel(kRgbPanel, RgbText(c));
-    }
-  }
-  SetPanel(kAnglePanel, QStringLiteral("unbunt"));
+void TsvgForm::ShowGreyColor(ImageEvent event, int X, int Y) {
+  Route(event, {Surface::GreyLine, AchromImage->Pixel(X, Y), X, Y});
 }
 
-void TsvgForm::ShowStripColor(TColor c) {
-  const int n = FindColor(c, kStripBackground);
-  if (n > 0) {
-    const ColorDef& slot = ColorTable[n];
-    SetPanel(kNumberPanel, QString::number(n) + '.');
-    SetPanel(kNamePanel, NameText(slot));
-    SetPanel(kHexPanel, HexText(slot.Color));
-    SetPanel(kRgbPanel, RgbText(slot.Color));
-  } else {
-    ClearReadout();
-    SetPanel(kHexPanel, HexText(c));
-    SetPanel(kRgbPanel, RgbText(c));
-  }
+void TsvgForm::ShowStripColor(ImageEvent event, const TImage* strip, int X, int Y) {
+  Route(event, {Surface::Strip, strip->Pixel(X, Y), X, Y});
 }
 
 void TsvgForm::WireMouse() {
@@ -127,27 +98,26 @@ void TsvgForm::WireMouse() {
 // No handler looks at the button or the modifier keys.
 
 void TsvgForm::EndTracking() {
-  ClearReadout();
-  Tracking = false;
+  readout_.Release();
+  ShowReadout();
 }
 
 void TsvgForm::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  if (Tracking) ClearReadout();
-  Tracking = false;
+  readout_.TouchMargin();
+  ShowReadout();
 }
 
 void TsvgForm::FormMouseMove(Qt::KeyboardModifiers, int, int) {
-  if (Tracking) ClearReadout();
-  Tracking = false;
+  readout_.TouchMargin();
+  ShowReadout();
 }
 
 void TsvgForm::ColorImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-  Tracking = true;
-  ShowChartColor(X, Y);
+  ShowChartColor(ImageEvent::Press, X, Y);
 }
 
 void TsvgForm::ColorImageMouseMove(Qt::KeyboardModifiers, int X, int Y) {
-  if (Tracking) ShowChartColor(X, Y);
+  ShowChartColor(ImageEvent::Move, X, Y);
 }
 
 void TsvgForm::ColorImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
@@ -155,12 +125,11 @@ void TsvgForm::ColorImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, in
 }
 
 void TsvgForm::AchromImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-  Tracking = true;
-  ShowGreyColor(X, Y);
+  ShowGreyColor(ImageEvent::Press, X, Y);
 }
 
 void TsvgForm::AchromImageMouseMove(Qt::KeyboardModifiers, int X, int Y) {
-  if (Tracking) ShowGreyColor(X, Y);
+  ShowGreyColor(ImageEvent::Move, X, Y);
 }
 
 void TsvgForm::AchromImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
@@ -169,50 +138,41 @@ void TsvgForm::AchromImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, i
 
 // The four strips behave alike; each reads its own picture.
 
-void TsvgForm::StripMouseDown(const TImage* strip, int X, int Y) {
-  Tracking = true;
-  ShowStripColor(Low24(strip->Pixel(X, Y)));
-}
-
-void TsvgForm::StripMouseMove(const TImage* strip, int X, int Y) {
-  if (Tracking) ShowStripColor(Low24(strip->Pixel(X, Y)));
-}
-
 void TsvgForm::Sort0ImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-  StripMouseDown(Sort0Image, X, Y);
+  ShowStripColor(ImageEvent::Press, Sort0Image, X, Y);
 }
 void TsvgForm::Sort0ImageMouseMove(Qt::KeyboardModifiers, int X, int Y) {
-  StripMouseMove(Sort0Image, X, Y);
+  ShowStripColor(ImageEvent::Move, Sort0Image, X, Y);
 }
 void TsvgForm::Sort0ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
   EndTracking();
 }
 
 void TsvgForm::Sort1ImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-  StripMouseDown(Sort1Image, X, Y);
+  ShowStripColor(ImageEvent::Press, Sort1Image, X, Y);
 }
 void TsvgForm::Sort1ImageMouseMove(Qt::KeyboardModifiers, int X, int Y) {
-  StripMouseMove(Sort1Image, X, Y);
+  ShowStripColor(ImageEvent::Move, Sort1Image, X, Y);
 }
 void TsvgForm::Sort1ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
   EndTracking();
 }
 
 void TsvgForm::Sort2ImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-  StripMouseDown(Sort2Image, X, Y);
+  ShowStripColor(ImageEvent::Press, Sort2Image, X, Y);
 }
 void TsvgForm::Sort2ImageMouseMove(Qt::KeyboardModifiers, int X, int Y) {
-  StripMouseMove(Sort2Image, X, Y);
+  ShowStripColor(ImageEvent::Move, Sort2Image, X, Y);
 }
 void TsvgForm::Sort2ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
   EndTracking();
 }
 
 void TsvgForm::Sort3ImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-  StripMouseDown(Sort3Image, X, Y);
+  ShowStripColor(ImageEvent::Press, Sort3Image, X, Y);
 }
 void TsvgForm::Sort3ImageMouseMove(Qt::KeyboardModifiers, int X, int Y) {
-  StripMouseMove(Sort3Image, X, Y);
+  ShowStripColor(ImageEvent::Move, Sort3Image, X, Y);
 }
 void TsvgForm::Sort3ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
   EndTracking();

@@ -1,4 +1,4 @@
-#include "app/chart_angle.h"
+#include "readout/chart_angle.h"
 
 #include <cmath>
 #include <numbers>
@@ -12,6 +12,6 @@ int ChartAngleDegrees(int X, int Y) {
   return static_cast<int>(std::nearbyint(angle));
 }
 
-QString ChartAngleText(int X, int Y) {
-  return QString::number(ChartAngleDegrees(X, Y)) + QChar(0x00BA);
+std::string ChartAngleText(int X, int Y) {
+  return std::to_string(ChartAngleDegrees(X, Y)) + "\u00BA";
 }

@@ -1,0 +1,126 @@
+#include "readout/pointer_readout.h"
+
+#include <utility>
+
+#include "catalogue/windows1252.h"
+#include "measures/color_text.h"
+#include "readout/chart_angle.h"
+
+namespace {
+
+std::string HexText(TColor c) {
+  // Appending, not "#" + text: GCC 12 warns falsely about the inlined insert.
+  std::string text = "#";
+  text += ColorToHex(c);
+  return text;
+}
+
+}  // namespace
+
+// Names are Windows-1252 bytes, as the colour list holds them.
+std::string SlotNameText(const ColorDef& slot) {
+  return Windows1252ToUtf8(slot.Name);
+}
+
+PointerReadout::PointerReadout(const ColorTableArray& table, const std::int32_t& count)
+    : table_(table), count_(count) {}
+
+void PointerReadout::Press(const PointerAt& at) {
+  Tracking = true;
+  Show(at);
+}
+
+void PointerReadout::Move(const PointerAt& at) {
+  if (Tracking) Show(at);
+}
+
+void PointerReadout::Release() {
+  ClearReadout();
+  Tracking = false;
+}
+
+void PointerReadout::TouchMargin() {
+  if (Tracking) ClearReadout();
+  Tracking = false;
+}
+
+void PointerReadout::Show(const PointerAt& at) {
+  switch (at.surface) {
+    case Surface::Chart:
+      ShowChartColor(at.colour, at.X, at.Y);
+      break;
+    case Surface::GreyLine:
+      ShowGreyColor(at.colour);
+      break;
+    case Surface::Strip:
+      ShowStripColor(at.colour);
+      break;
+  }
+}
+
+void PointerReadout::ClearReadout() {
+  for (int panel : panels::kReadout) SetPanel(panel, {});
+}
+
+// White is the chart's background: it names no slot and shows nothing.
+void PointerReadout::ShowChartColor(TColor colour, int X, int Y) {
+  const TColor c = Low24(colour);
+  const int n = FindColor(table_, count_, c, clWhite);
+  if (n > 0) {
+    SetPanel(panels::kNumber, std::to_string(n) + ".");
+    SetPanel(panels::kName, SlotNameText(table_[n]));
+  } else {
+    ClearReadout();
+  }
+  if (c == clWhite) return;
+  ShowForms(c);
+  SetPanel(panels::kAngle, ChartAngleText(X, Y));
+}
+
+// Cream is the grey line's background; off the line the read gives white, a colour like any
+// other.
+void PointerReadout::ShowGreyColor(TColor colour) {
+  const TColor c = Low24(colour);
+  const int n = FindColor(table_, count_, c, Cream);
+  if (n > 0) {
+    ShowSlot(n);
+  } else {
+    ClearReadout();
+    if (c != Cream) ShowForms(c);
+  }
+  SetPanel(panels::kAngle, "unbunt");
+}
+
+// A strip has no background: every table colour is named, and the white below the last colour
+// or beside the strip reads as white. The angle panel keeps its text when the colour is found.
+void PointerReadout::ShowStripColor(TColor colour) {
+  const TColor c = Low24(colour);
+  // A background that differs from c never hides it, so every colour is looked up.
+  const int n = FindColor(table_, count_, c, c ^ 1);
+  if (n > 0) {
+    ShowSlot(n);
+  } else {
+    ClearReadout();
+    ShowForms(c);
+  }
+}
+
+void PointerReadout::ShowSlot(int slot) {
+  const ColorDef& def = table_[slot];
+  SetPanel(panels::kNumber, std::to_string(slot) + ".");
+  SetPanel(panels::kName, SlotNameText(def));
+  ShowForms(def.Color);
+}
+
+void PointerReadout::ShowForms(TColor colour) {
+  SetPanel(panels::kHex, HexText(colour));
+  SetPanel(panels::kRgb, ColorToRgbText(colour));
+}
+
+void PointerReadout::SetPanel(int panel, std::string text) {
+  texts_.at(panel) = std::move(text);
+}
+
+const std::string& PointerReadout::Text(int panel) const {
+  return texts_.at(panel);
+}
