@@ -23,7 +23,10 @@ extern ColorTableArray ColorTable;
 extern std::int32_t ColorCount;
 
 // Slot of `colour` in slots 1..count of `table`, the last-defined one when several match;
-// 0 when the colour equals the background (low 24 bits) or is in no slot.
+// 0 when it is in no slot.
+std::uint8_t FindSlot(const ColorTableArray& table, std::int32_t count, TColor colour);
+// The same, but 0 also when the colour equals the background (low 24 bits): a surface's
+// background is never read as a table colour.
 std::uint8_t FindColor(const ColorTableArray& table, std::int32_t count, TColor colour,
                        TColor background);
 // The same over the program's table.

@@ -95,8 +95,7 @@ void PointerReadout::ShowGreyColor(TColor colour) {
 // or beside the strip reads as white. The angle panel keeps its text when the colour is found.
 void PointerReadout::ShowStripColor(TColor colour) {
   const TColor c = Low24(colour);
-  // A background that differs from c never hides it, so every colour is looked up.
-  const int n = FindColor(table_, count_, c, c ^ 1);
+  const int n = FindSlot(table_, count_, c);
   if (n > 0) {
     ShowSlot(n);
   } else {
