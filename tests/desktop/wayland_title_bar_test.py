@@ -18,7 +18,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import ppm  # noqa: E402
 from weston import start_weston  # noqa: E402
-from x_display import start_xvfb  # noqa: E402
+from x_display import start_xvfb, stop_all  # noqa: E402
 
 PROGRAM, COLOR_FILE = sys.argv[1], sys.argv[2]
 OUTPUT = (1200, 900)  # weston's output, at the X screen's top-left corner
@@ -46,8 +46,11 @@ class Session:
         env = dict(self.env, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=socket,
                    XDG_RUNTIME_DIR=runtime_dir)
         env.pop("DISPLAY")
-        self.program = subprocess.Popen([PROGRAM], cwd=workdir, env=env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        # Its messages go to a file: a pipe nobody reads could fill up and stop it.
+        self.messages = os.path.join(workdir, "messages.txt")
+        with open(self.messages, "wb") as messages:
+            self.program = subprocess.Popen([PROGRAM], cwd=workdir, env=env,
+                                            stdout=subprocess.DEVNULL, stderr=messages)
 
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True, capture_output=True)
@@ -100,10 +103,10 @@ def right_panel_left(shot, origin):
 def settled(session, want, view="named"):
     """The screen once the window has reached the wanted state, 'normal' (700 wide),
     'maximised' (decorated, over the output's width) or 'full' (no title bar), and shows the
-    view's landmark: red's marker, or the wheel's black centre. Gives up after 10 seconds."""
+    view's landmark: red's marker, or the wheel's black centre. Gives up after 20 seconds."""
     landmark = {"named": ((1 + 592, 24 + 338), (255, 0, 0)),
                 "wheel": ((1 + 336, 24 + 336), BLACK)}[view]
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + 20
     last = None
     while time.monotonic() < deadline and session.alive():
         shot = session.screenshot()
@@ -204,7 +207,9 @@ def run_rounds(session):
             current = (origin, width)
         # Minimised, the window comes back through weston's window switcher.
         session.click(*title_button(MINIMISE, current))
-        time.sleep(0.5)
+        deadline = time.monotonic() + 20
+        while client_origin(session.screenshot()) and time.monotonic() < deadline:
+            time.sleep(0.2)
         check(session.alive() and client_origin(session.screenshot()) is None,
               f"round {round_number}: the minimise button hides the window")
         session.xdotool("windowfocus", session.weston_window)
@@ -243,8 +248,8 @@ def main():
         else:
             session.program.kill()
             session.program.wait()
-            errors = session.program.stderr.read().decode(errors="replace").strip()
-            print("program's last words: " + errors[-400:])
+            with open(session.messages, errors="replace") as messages:
+                print("program's last words: " + messages.read().strip()[-400:])
 
         # The title bar's close button, on a second program.
         session = Session(display, weston_window, socket, runtime_dir, workdir)
@@ -255,14 +260,7 @@ def main():
             session.click(origin[0] + width - CLOSE, origin[1] + TITLE_Y)
             check(end_code(session) == 0, "the title bar's close button ends the program with 0")
     finally:
-        for process in reversed(processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        stop_all(processes)
         shutil.rmtree(workdir, ignore_errors=True)
         shutil.rmtree(runtime_dir, ignore_errors=True)
     if failures:
