@@ -20,6 +20,7 @@
 #include "platform/qt/mouse_router.h"
 #include "platform/qt/qt_color.h"
 #include "platform/qt/status_bar.h"
+#include "platform/qt/window_states.h"
 #include "readout/status_panels.h"
 
 TsvgForm* svgForm = nullptr;
@@ -89,7 +90,7 @@ TsvgForm::TsvgForm(QWidget* parent) : QWidget(parent) {
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
   SetBackground(this, Cream);
-  setFixedSize(layout::kClientWidth, layout::kClientHeight);
+  FixSizeOutsideMaximised(*this, QSize(layout::kClientWidth, layout::kClientHeight));
   CreateControls();
   WireMouse();
   WireKeys();

@@ -15,7 +15,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from x_display import start_xvfb  # noqa: E402
+from x_display import start_xvfb, stop_all  # noqa: E402
 
 PROGRAM, COLOR_FILE = sys.argv[1], sys.argv[2]
 CAPTION = "^ Farbkreis, Netscape-Farben"
@@ -105,13 +105,7 @@ def open_window(width, height, workdir):
                          run(env, "xwininfo", "-id", window[0]).replace("\n  ", " "))
         return settled[0], settled[1], settled[2], (int(size.group(1)), int(size.group(2)))
     finally:
-        for process in reversed(processes):
-            process.terminate()
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        stop_all(processes)
 
 
 def main():

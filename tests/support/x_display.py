@@ -37,3 +37,16 @@ def find_window(name, timeout=10.0):
             return found[0]
         time.sleep(0.05)
     return None
+
+
+def stop_all(processes):
+    """Ends the test's own processes, the last started first: asked, then killed after 5 s."""
+    for process in reversed(processes):
+        if process.poll() is not None:
+            continue
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
