@@ -15,6 +15,7 @@
 #include "platform/qt/termination.h"
 
 int main(int argc, char* argv[]) {
+  CatchTerminationSignals();
   const std::span<char* const> args(argv, static_cast<std::size_t>(argc));
   if (const std::optional<int> answered = AnswerCommandLine(args, std::cout)) return *answered;
   // QApplication would abort with a core dump; say what is missing instead.
@@ -22,7 +23,6 @@ int main(int argc, char* argv[]) {
     std::cerr << kNoDisplayMessage << '\n';
     return 1;
   }
-  CatchTerminationSignals();
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
   // One look on every desktop: the chart's colours are exact, so the frame around them stays
