@@ -3,8 +3,11 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <iostream>
+#include <span>
 
 #include "app/app_identity.h"
+#include "app/command_line.h"
 #include "app/svg_form.h"
 #include "app/window_placement.h"
 #include "platform/core/termination_request.h"
@@ -13,6 +16,13 @@
 
 int main(int argc, char* argv[]) {
   CatchTerminationSignals();
+  const std::span<char* const> args(argv, static_cast<std::size_t>(argc));
+  if (const std::optional<int> answered = AnswerCommandLine(args, std::cout)) return *answered;
+  // QApplication would abort with a core dump; say what is missing instead.
+  if (!DisplayReachable(args)) {
+    std::cerr << kNoDisplayMessage << '\n';
+    return 1;
+  }
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
   // One look on every desktop: the chart's colours are exact, so the frame around them stays

@@ -66,6 +66,22 @@ install(FILES ${debian_dir}/changelog.gz
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME farbkreis
         COMPONENT debian EXCLUDE_FROM_ALL)
+# Every time in the package (file times, the archives' own) is SOURCE_DATE_EPOCH when the
+# builder sets it, and otherwise the time of the changelog's latest entry, as Debian's own tools
+# take it: the same source gives the same package, whenever and wherever it is built.
+file(STRINGS ${debian_dir}/changelog trailer REGEX "^ -- .*  " LIMIT_COUNT 1)
+if(NOT trailer MATCHES "^ -- .*  (.+)$")
+  message(FATAL_ERROR "${debian_dir}/changelog: no ' -- name <address>  date' line")
+endif()
+execute_process(
+  COMMAND date --utc --date "${CMAKE_MATCH_1}" +%s
+  OUTPUT_VARIABLE FARBKREIS_CHANGELOG_TIME OUTPUT_STRIP_TRAILING_WHITESPACE
+  COMMAND_ERROR_IS_FATAL ANY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/source_date.cmake.in
+               ${debian_dir}/source_date.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${debian_dir}/source_date.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/ar_member_modes.cmake)
+
 # Everything a plain install has, then the Debian part.
 set(CPACK_INSTALL_CMAKE_PROJECTS
     "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/" "${CMAKE_BINARY_DIR};${PROJECT_NAME};debian;/")
