@@ -11,7 +11,8 @@
 
 #include "catalogue/color_table.h"
 
-// A longer name keeps its first this many bytes; the rest of it is skipped.
+// A longer name keeps its first this many bytes, in a UTF-8 file only its whole characters
+// among them; the rest of it is skipped.
 inline constexpr std::size_t kMaxNameLength = 4096;
 
 class ColorLineReader {
@@ -20,8 +21,9 @@ class ColorLineReader {
   // bytes that the file's line rules remove (CRs, everything after a Ctrl-Z).
   void Append(std::string_view text);
   // The colour the line defines, or nothing when it is to be ignored: no blank after the first
-  // character, or five characters or fewer after that blank. Numbers are taken modulo 256;
-  // channels the line does not reach are 0. Makes the reader ready for the next line.
+  // byte, or five bytes or fewer after that blank. The name is the bytes between, not yet
+  // decoded. Numbers are taken modulo 256; channels the line does not reach are 0. Makes the
+  // reader ready for the next line.
   std::optional<ColorDef> Finish();
 
  private:
