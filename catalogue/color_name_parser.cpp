@@ -118,14 +118,14 @@ ReadResult ColorNameParser::Finish() {
   return result_;
 }
 
-// A file that is all UTF-8 and holds a character beyond ASCII was written as UTF-8; any other
-// is read as Windows-1252, which an ASCII file reads the same in. A name is cut out of its line
+// A file that is all UTF-8 was written as UTF-8, any other in Windows-1252. An ASCII file is
+// both and reads the same either way. A name is cut out of its line
 // by bytes: the line's first character may have more than the one byte dropped, and the length
 // cap may fall inside a character, so in UTF-8 only the name's whole characters are kept.
 void ColorNameParser::DecodeNames() {
   decoded_ = true;
   if (result_.outcome != ReadOutcome::Complete) return;
-  const bool utf8 = utf8_.IsValid() && utf8_.SawMultiByte();
+  const bool utf8 = utf8_.IsValid();
   for (std::int32_t slot = 1; slot <= result_.count; ++slot) {
     std::string& name = table_[slot].Name;
     name = utf8 ? std::string(WholeUtf8Characters(name)) : Windows1252ToUtf8(name);

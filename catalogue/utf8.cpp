@@ -60,7 +60,6 @@ void Utf8Checker::Check(unsigned char byte) {
     return;
   }
   pending_ = length - 1;
-  if (pending_ > 0) sawMultiByte_ = true;
   if (byte == 0xE0) low_ = 0xA0;   // shorter forms would be overlong
   if (byte == 0xED) high_ = 0x9F;  // U+D800..U+DFFF are surrogates, no characters
   if (byte == 0xF0) low_ = 0x90;   // overlong

@@ -12,14 +12,11 @@ class Utf8Checker {
   void Feed(std::string_view bytes);
   // Everything fed so far is UTF-8, ending on a character boundary.
   bool IsValid() const { return valid_ && pending_ == 0; }
-  // At least one character of two or more bytes was fed.
-  bool SawMultiByte() const { return sawMultiByte_; }
 
  private:
   void Check(unsigned char byte);
 
   bool valid_ = true;
-  bool sawMultiByte_ = false;
   int pending_ = 0;  // continuation bytes still to come in the current character
   // The range the next continuation byte must lie in; narrower than 0x80..0xBF right after
   // some lead bytes, which is how overlong forms and surrogates are refused.
