@@ -119,16 +119,18 @@ ReadResult ColorNameParser::Finish() {
 }
 
 // A file that is all UTF-8 was written as UTF-8, any other in Windows-1252. An ASCII file is
-// both and reads the same either way. A name is cut out of its line
-// by bytes: the line's first character may have more than the one byte dropped, and the length
-// cap may fall inside a character, so in UTF-8 only the name's whole characters are kept.
+// both and reads the same either way. In UTF-8 the line's first character may have more bytes
+// than the one the line reader dropped, and the length cap may fall inside a character: only
+// whole characters are kept.
 void ColorNameParser::DecodeNames() {
   decoded_ = true;
   if (result_.outcome != ReadOutcome::Complete) return;
   const bool utf8 = utf8_.IsValid();
   for (std::int32_t slot = 1; slot <= result_.count; ++slot) {
     std::string& name = table_[slot].Name;
-    name = utf8 ? std::string(WholeUtf8Characters(name)) : Windows1252ToUtf8(name);
+    const std::string_view bytes = name;
+    name = utf8 ? std::string(Utf8Prefix(AfterCutCharacter(bytes), kMaxNameLength))
+                : Windows1252ToUtf8(bytes.substr(0, kMaxNameLength));
   }
 }
 

@@ -66,17 +66,16 @@ void Utf8Checker::Check(unsigned char byte) {
   if (byte == 0xF4) high_ = 0x8F;  // beyond U+10FFFF
 }
 
-std::string_view WholeUtf8Characters(std::string_view piece) {
+std::string_view AfterCutCharacter(std::string_view text) {
   std::size_t begin = 0;
-  while (begin < piece.size() && IsContinuation(static_cast<unsigned char>(piece[begin]))) ++begin;
-  piece.remove_prefix(begin);
-  // The last character starts at the last byte that is no continuation byte.
-  std::size_t lead = piece.size();
-  while (lead > 0 && IsContinuation(static_cast<unsigned char>(piece[lead - 1]))) --lead;
-  if (lead > 0) {
-    const auto length =
-        static_cast<std::size_t>(CharacterLength(static_cast<unsigned char>(piece[lead - 1])));
-    if (piece.size() - (lead - 1) < length) piece.remove_suffix(piece.size() - (lead - 1));
-  }
-  return piece;
+  while (begin < text.size() && IsContinuation(static_cast<unsigned char>(text[begin]))) ++begin;
+  return text.substr(begin);
+}
+
+std::string_view Utf8Prefix(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  // The next byte would begin a character unless it continues one: then that one is cut.
+  std::size_t end = limit;
+  while (end > 0 && IsContinuation(static_cast<unsigned char>(text[end]))) --end;
+  return text.substr(0, end);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Telling a UTF-8 colour name file from a Windows-1252 one as it streams past.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -24,6 +25,8 @@ class Utf8Checker {
   unsigned char high_ = 0xBF;
 };
 
-// The whole characters of a piece cut out of UTF-8 text: continuation bytes at its start (the
-// rest of a character cut off before it) and an incomplete character at its end are left out.
-std::string_view WholeUtf8Characters(std::string_view piece);
+// `text` without the continuation bytes it starts with: the rest of a character whose first
+// byte was cut off before it.
+std::string_view AfterCutCharacter(std::string_view text);
+// The first `limit` bytes of UTF-8 `text`, less a character that the limit would cut.
+std::string_view Utf8Prefix(std::string_view text, std::size_t limit);
