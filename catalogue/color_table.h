@@ -9,7 +9,7 @@
 
 struct ColorDef {
   // The name as UTF-8 text, ready to show: the file's bytes as they are when the whole file is
-  // UTF-8 with at least one character beyond ASCII, otherwise decoded from Windows-1252. May
+  // UTF-8, otherwise decoded from Windows-1252 (an ASCII file reads the same either way). May
   // be empty.
   std::string Name;
   TColor Color = 0;         // top byte always 0
