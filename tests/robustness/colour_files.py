@@ -32,6 +32,7 @@ WINDOW = "window"
 HANG_LIMIT = 20.0  # seconds; only a hang takes this long
 MEMORY_ALLOWANCE_MB = 64
 SHIPPED = "shipped file"
+SKIPPED_EXIT_CODE = 77  # ctest's SKIP_RETURN_CODE for this script
 REFERENCE_READER = [None]  # the reference reading's program, from the command line
 
 
@@ -101,7 +102,14 @@ def unreadable(folder):
     os.symlink("/proc/self/mem", os.path.join(folder, "ColorNames.txt"))
 
 
+# Root opens any file whatever its mode, but not a write-only kernel attribute.
+WRITE_ONLY_FILE = "/sys/bus/pci/rescan"
+
+
 def no_permission(folder):
+    if os.geteuid() == 0:
+        os.symlink(WRITE_ONLY_FILE, os.path.join(folder, "ColorNames.txt"))
+        return
     write(folder, shipped())
     os.chmod(os.path.join(folder, "ColorNames.txt"), 0)
 
@@ -284,12 +292,16 @@ def main():
         wanted.append(SHIPPED)  # the memory the others are held to
     with own_x_server():
         failures = 0
+        skipped = 0
         shipped_peak = None
         for name, prepare, expected, limit, *bounded in CASES:
             if wanted and name not in wanted:
                 continue
-            if name == "no read permission" and os.geteuid() == 0:
-                print("%-28s skipped: root reads any file whatever its mode" % name)
+            if name == "no read permission" and os.geteuid() == 0 and not os.path.exists(
+                    WRITE_ONLY_FILE):
+                print("%-28s skipped: root reads any file whatever its mode, and there is no %s"
+                      % (name, WRITE_ONLY_FILE), flush=True)
+                skipped += 1
                 continue
             problem, seconds = run_case(program, name, prepare, expected, limit)
             peak = peak_memory[0]
@@ -308,7 +320,8 @@ def main():
                 name, " then ".join(expected), first, main, memory,
                 "FAILED: " + problem if problem else "ok"), flush=True)
             failures += problem is not None
-        return 1 if failures else 0
+        # A case that cannot run here makes the whole run a skip, unless another failed.
+        return 1 if failures else SKIPPED_EXIT_CODE if skipped else 0
 
 
 if __name__ == "__main__":
