@@ -13,7 +13,7 @@
 namespace {
 
 std::string ShippedList() {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / "data" / kColorNameFile,
+  std::ifstream in(std::filesystem::path(FARBKREIS_SOURCE_DIR) / "data" / kColorNameFile,
                    std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -29,6 +29,10 @@ void Read(benchmark::State& state, const std::string& bytes) {
 
 void BM_ReadShippedList(benchmark::State& state) {
   static const std::string bytes = ShippedList();
+  if (bytes.empty()) {
+    state.SkipWithError("data/ColorNames.txt not found in the source tree");
+    return;
+  }
   Read(state, bytes);
 }
 BENCHMARK(BM_ReadShippedList)->Unit(benchmark::kMicrosecond);
