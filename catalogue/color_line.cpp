@@ -33,7 +33,7 @@ void ColorLineReader::Append(std::string_view text) {
 }
 
 void ColorLineReader::AppendToName(std::string_view text) {
-  name_.append(text.substr(0, kMaxNameLength - name_.size()));
+  name_.append(text.substr(0, kMaxNameBytesKept - name_.size()));
 }
 
 // Reads up to three numbers in order, skipping whatever is not a digit. The values wrap like a

@@ -4,13 +4,18 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <utility>
+
+#include "catalogue/windows1252.h"
 
 namespace {
 
 constexpr char kLineFeed = '\n';
 constexpr char kCarriageReturn = '\r';
 constexpr char kCtrlZ = '\x1A';
+// A UTF-8 byte-order mark opening the file belongs to no line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The bytes that the line rules look at; every other byte is a line's text.
 constexpr std::array<char, 3> kSpecial = {kLineFeed, kCarriageReturn, kCtrlZ};
@@ -47,6 +52,23 @@ class SpecialByteFinder {
 }  // namespace
 
 bool ColorNameParser::Feed(std::string_view bytes) {
+  if (!bomDecided_) {
+    // The mark may arrive split over several pieces; its bytes are held back until it is
+    // complete or something else shows.
+    while (!bytes.empty() && bomMatched_ < kByteOrderMark.size() &&
+           bytes.front() == kByteOrderMark[bomMatched_]) {
+      ++bomMatched_;
+      bytes.remove_prefix(1);
+    }
+    if (bomMatched_ < kByteOrderMark.size() && bytes.empty()) return true;
+    bomDecided_ = true;
+    if (bomMatched_ < kByteOrderMark.size() && !FeedText(kByteOrderMark.substr(0, bomMatched_)))
+      return false;
+  }
+  return FeedText(bytes);
+}
+
+bool ColorNameParser::FeedText(std::string_view bytes) {
   SpecialByteFinder specials(bytes);
   std::size_t i = 0;
   while (i < bytes.size() && !ended_) {
@@ -76,16 +98,40 @@ bool ColorNameParser::Feed(std::string_view bytes) {
     // A CR never ends a line: before an LF the LF does, and a lone one is removed. Either way
     // it adds nothing to the text, though it does make the line's first byte.
   }
+  // What lies past the file's end-of-file mark is no part of it.
+  utf8_.Feed(bytes.substr(0, i));
   return !ended_;
 }
 
 ReadResult ColorNameParser::Finish() {
+  if (!bomDecided_) {
+    // The file is shorter than a byte-order mark: what it has is a line's text.
+    bomDecided_ = true;
+    FeedText(kByteOrderMark.substr(0, bomMatched_));
+  }
   if (!ended_) {
     // A file ending in a line end has no further, empty line.
     if (!atLineStart_) EndLine();
     ended_ = true;
   }
+  if (!decoded_) DecodeNames();
   return result_;
+}
+
+// A file that is all UTF-8 was written as UTF-8, any other in Windows-1252. An ASCII file is
+// both and reads the same either way. In UTF-8 the line's first character may have more bytes
+// than the one the line reader dropped, and the length cap may fall inside a character: only
+// whole characters are kept.
+void ColorNameParser::DecodeNames() {
+  decoded_ = true;
+  if (result_.outcome != ReadOutcome::Complete) return;
+  const bool utf8 = utf8_.IsValid();
+  for (std::int32_t slot = 1; slot <= result_.count; ++slot) {
+    std::string& name = table_[slot].Name;
+    const std::string_view bytes = name;
+    name = utf8 ? std::string(Utf8Prefix(AfterCutCharacter(bytes), kMaxNameLength))
+                : Windows1252ToUtf8(bytes.substr(0, kMaxNameLength));
+  }
 }
 
 void ColorNameParser::EndLine() {

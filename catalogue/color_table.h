@@ -8,7 +8,10 @@
 #include "platform/core/color.h"
 
 struct ColorDef {
-  std::string Name;         // bytes as in the file (Windows-1252); may be empty
+  // The name as UTF-8 text, ready to show: the file's bytes as they are when the whole file is
+  // UTF-8, otherwise decoded from Windows-1252 (an ASCII file reads the same either way). May
+  // be empty.
+  std::string Name;
   TColor Color = 0;         // top byte always 0
   std::uint8_t Chroma = 0;  // largest channel minus smallest; 0 exactly for a grey
 };

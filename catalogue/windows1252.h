@@ -1,5 +1,5 @@
 #pragma once
-// Colour names are single-byte Windows-1252 text, as the colour name file holds them.
+// A colour name file that is not UTF-8 holds single-byte Windows-1252 text.
 
 #include <string>
 #include <string_view>

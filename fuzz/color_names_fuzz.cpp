@@ -1,10 +1,11 @@
 // libFuzzer target for the colour name reader. Whatever the bytes, the reader must end with a
 // table it can stand behind: at most 149 colours whose chroma matches their colour, or the
-// too-many-colours outcome. The bytes at once are checked against a plain line-by-line reading
-// of the file's rules written here from scratch; the bytes fed in small irregular pieces (line
-// ends, CR pairs and Ctrl-Z marks falling across piece boundaries) and the bytes read from a
-// file descriptor, the way start-up reads ColorNames.txt once it is open, must give the same
-// table. Finding and opening the file is left to the unit tests.
+// too-many-colours outcome. The bytes at once are checked against the tests' reference reading
+// of the file's rules (tests/support/color_name_reference), names and their decoding included;
+// the bytes fed in small irregular pieces (line ends, CR pairs, Ctrl-Z marks, a byte-order
+// mark and UTF-8 characters falling across piece boundaries) and the bytes read from a file
+// descriptor, the way start-up reads ColorNames.txt once it is open, must give the same table.
+// Finding and opening the file is left to the unit tests.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -18,75 +19,16 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/color_line.h"
 #include "catalogue/color_name_file.h"
 #include "catalogue/color_name_parser.h"
 #include "catalogue/color_table.h"
+#include "color_name_reference.h"
 
 namespace {
 
 [[noreturn]] void Fail(const char* what, int slot = -1) {
   std::fprintf(stderr, "colour name reader: %s (slot %d)\n", what, slot);
   std::abort();
-}
-
-struct Reading {
-  ReadResult result;
-  std::vector<ColorDef> defs;  // slots 1..count
-};
-
-// The file's rules, one at a time, with no attention to speed or memory: split into lines, cut
-// each line at its first Ctrl-Z, drop every CR, then judge the text. A name keeps at most
-// kMaxNameLength bytes.
-Reading ReferenceRead(std::string_view bytes) {
-  Reading reading;
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    if (bytes[i] == '\x1A') break;  // Ctrl-Z as a line's first byte ends the file
-    std::size_t end = bytes.find('\n', i);
-    const bool lastLine = end == std::string_view::npos;
-    if (lastLine) end = bytes.size();
-    std::string_view raw = bytes.substr(i, end - i);
-    bool fileEnds = false;
-    if (const std::size_t z = raw.find('\x1A'); z != std::string_view::npos) {
-      // A further Ctrl-Z in the skipped rest ends the file after this line.
-      fileEnds = raw.find('\x1A', z + 1) != std::string_view::npos;
-      raw = raw.substr(0, z);
-    }
-    std::string text;
-    for (char c : raw)
-      if (c != '\r') text += c;
-
-    if (!text.empty()) {
-      const std::string rest = text.substr(1);
-      const std::size_t blank = rest.find(' ');
-      if (blank != std::string::npos && rest.size() - (blank + 1) > 5) {
-        if (reading.result.count == kMaxColorCount) {
-          reading.result.outcome = ReadOutcome::TooManyColors;
-          return reading;
-        }
-        ++reading.result.count;
-        unsigned channel[3] = {0, 0, 0};
-        std::size_t k = blank + 1;
-        for (unsigned& value : channel) {
-          while (k < rest.size() && (rest[k] < '0' || rest[k] > '9')) ++k;
-          while (k < rest.size() && rest[k] >= '0' && rest[k] <= '9')
-            value = (10 * value + static_cast<unsigned>(rest[k++] - '0')) % 256;
-        }
-        ColorDef def;
-        def.Name = rest.substr(0, std::min(blank, kMaxNameLength));
-        def.Color =
-            RGB(static_cast<std::uint8_t>(channel[0]), static_cast<std::uint8_t>(channel[1]),
-                static_cast<std::uint8_t>(channel[2]));
-        def.Chroma = static_cast<std::uint8_t>(std::max({channel[0], channel[1], channel[2]}) -
-                                               std::min({channel[0], channel[1], channel[2]}));
-        reading.defs.push_back(def);
-      }
-    }
-    if (fileEnds || lastLine) break;
-    i = end + 1;
-  }
-  return reading;
 }
 
 void CheckTable(const ReadResult& result, const ColorTableArray& table) {
@@ -103,7 +45,7 @@ void CheckTable(const ReadResult& result, const ColorTableArray& table) {
 }
 
 void CheckSame(const char* how, const ReadResult& result, const ColorTableArray& table,
-               const Reading& expected) {
+               const ReferenceReading& expected) {
   if (result.outcome != expected.result.outcome) Fail(how);
   if (result.outcome == ReadOutcome::TooManyColors) return;
   if (result.count != expected.result.count) Fail(how, result.count);
@@ -123,21 +65,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto whole = std::make_unique<ColorTableArray>();
   const ReadResult wholeResult = ReadColorNames(bytes, *whole);
   CheckTable(wholeResult, *whole);
-  CheckSame("differs from the plain reading", wholeResult, *whole, ReferenceRead(bytes));
+  CheckSame("differs from the reference reading", wholeResult, *whole,
+            ReferenceReadColorNames(bytes));
 
-  // Pieces of 1 to 8 bytes, their sizes taken from the input itself so that each input
-  // splits the same way on every run.
+  // Pieces of 1 to 8 bytes, their sizes taken from the input itself, read from its end, so
+  // that each input splits the same way on every run and its first bytes (a byte-order mark)
+  // split in any way.
   auto pieces = std::make_unique<ColorTableArray>();
   ColorNameParser parser(*pieces);
   std::size_t at = 0, step = 0;
   while (at < size) {
-    const std::size_t length = std::min<std::size_t>(size - at, 1 + (data[step++ % size] & 7));
+    const std::size_t length =
+        std::min<std::size_t>(size - at, 1 + (data[size - 1 - step++ % size] & 7));
     if (!parser.Feed(bytes.substr(at, length))) break;
     at += length;
   }
   const ReadResult piecesResult = parser.Finish();
   CheckTable(piecesResult, *pieces);
-  Reading wholeReading{wholeResult, {}};
+  ReferenceReading wholeReading{wholeResult, {}};
   for (int slot = 1; wholeResult.outcome == ReadOutcome::Complete && slot <= wholeResult.count;
        ++slot)
     wholeReading.defs.push_back((*whole)[slot]);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "catalogue/windows1252.h"
 #include "measures/color_text.h"
 #include "readout/chart_angle.h"
 
@@ -17,9 +16,9 @@ std::string HexText(TColor c) {
 
 }  // namespace
 
-// Names are Windows-1252 bytes, as the colour list holds them.
+// The loader has decoded the names to UTF-8, whichever encoding the list was written in.
 std::string SlotNameText(const ColorDef& slot) {
-  return Windows1252ToUtf8(slot.Name);
+  return slot.Name;
 }
 
 PointerReadout::PointerReadout(const ColorTableArray& table, const std::int32_t& count)

@@ -151,6 +151,19 @@ TEST_F(ReadoutTest, StripNamesAListColourNextToWhite) {
   Release(At(form().Sort0Image, 2, strip.height() - 1));
 }
 
+// A list saved on Linux is UTF-8 (here with a byte-order mark), one saved on Windows is
+// Windows-1252: both name the colour alike.
+TEST_F(ReadoutTest, NamesReadAlikeFromAUtf8AndAWindows1252List) {
+  for (const std::string list : {"\xEF\xBB\xBF gr\xC3\xBCn 0,128,0\n", " gr\xFCn 0,128,0\n"}) {
+    CloseForm();
+    UseColorFile(list);
+    OpenForm();
+    Press(At(form().Sort0Image, 2, 1));
+    EXPECT_EQ(Readout()[1], "gr\u00FCn");
+    Release(At(form().Sort0Image, 2, 1));
+  }
+}
+
 TEST_F(ReadoutTest, PanelsAreReadableByScreenReaders) {
   Press(OnChart(592, 338));
   for (int i : panels::kReadout) {

@@ -44,7 +44,6 @@ const std::vector<ReaderCase>& ReaderCases() {
       {"wrap per channel", "-m 256 511 1000", {{"m", RGB(0, 255, 232), 255}}},
       {"one number only", "-m rgb(7)", {{"m", RGB(7, 0, 0), 7}}},
       {"no digits", "-m no digits", {{"m", clBlack, 0}}},
-      {"name bytes kept", "-gr\xFCn 0,128,0", {{"gr\xFCn", RGB(0, 128, 0), 128}}},
       {"duplicates",
        "-a 1,2,30\n-a 1,2,30\n",
        {{"a", RGB(1, 2, 30), 29}, {"a", RGB(1, 2, 30), 29}}},
@@ -90,6 +89,65 @@ const std::vector<ReaderCase>& ReaderCases() {
        "-" + std::string(kMaxNameLength, 'n') + "xyz 1,2,30\n-b 4,5,60",
        {{std::string(kMaxNameLength, 'n'), RGB(1, 2, 30), 29}, {"b", RGB(4, 5, 60), 56}}},
       {"cut name, five after blank", "-" + std::string(kMaxNameLength + 7, 'n') + " 0 0 0", {}},
+      // Names come out as UTF-8 text: a file that is all UTF-8 and goes beyond ASCII is taken
+      // as UTF-8, any other as Windows-1252.
+      {"ASCII", "-aliceblue 240,248,255", {{"aliceblue", RGB(240, 248, 255), 15}}},
+      {"Windows-1252 umlauts and 0x80 to 0x9F",
+       "-gr\xFCn 0,128,0\n-\xD6lgelb 200,200,0\n-\x80\x8A\x93x\x94\x9F 1,2,30",
+       {{"gr\u00FCn", RGB(0, 128, 0), 128},
+        {"\u00D6lgelb", RGB(200, 200, 0), 200},
+        {"\u20AC\u0160\u201Cx\u201D\u0178", RGB(1, 2, 30), 29}}},
+      {"UTF-8 umlauts and sharp s",
+       "-gr\xC3\xBCn 0,128,0\n-k\xC3\xB6nigsblau 0,0,200\n-\xC3\x96lgelb 200,200,0\n"
+       "-wei\xC3\x9F 255,255,255\n",
+       {{"gr\u00FCn", RGB(0, 128, 0), 128},
+        {"k\u00F6nigsblau", RGB(0, 0, 200), 200},
+        {"\u00D6lgelb", RGB(200, 200, 0), 200},
+        {"wei\u00DF", RGB(255, 255, 255), 0}}},
+      {"UTF-8 first character of two bytes dropped whole",
+       "\xC3\x9Cgr\xC3\xBCn 0,128,0",
+       {{"gr\u00FCn", RGB(0, 128, 0), 128}}},
+      {"UTF-8 with byte-order mark",
+       "\xEF\xBB\xBF-wei\xC3\x9F 255,255,255\r\n-gr\xC3\xBCn 0,128,0\r\n",
+       {{"wei\u00DF", RGB(255, 255, 255), 0}, {"gr\u00FCn", RGB(0, 128, 0), 128}}},
+      // Behind the mark the first character is dropped as on any line: here the blank.
+      {"byte-order mark, then the first line's marker",
+       "\xEF\xBB\xBF 1 2 3 4\n-a 1,2,30",
+       {{"a", RGB(1, 2, 30), 29}}},
+      {"byte-order mark before Windows-1252",
+       "\xEF\xBB\xBF-gr\xFCn 0,128,0",
+       {{"gr\u00FCn", RGB(0, 128, 0), 128}}},
+      {"part of a byte-order mark is text", "\xEF\xBB a 1,2,30", {{"\u00BB", RGB(1, 2, 30), 29}}},
+      {"valid UTF-8 up to the last line",
+       "-gr\xC3\xBCn 0,128,0\n-wei\xDF 255,255,255",
+       {{"gr\u00C3\u00BCn", RGB(0, 128, 0), 128}, {"wei\u00DF", RGB(255, 255, 255), 0}}},
+      {"a character cut off by the end of the file",
+       "-gr\xC3\xBCn 0,128,0\n-\xE2\x82",
+       {{"gr\u00C3\u00BCn", RGB(0, 128, 0), 128}}},
+      {"an ignored line counts towards the encoding",
+       "-gr\xC3\xBCn 0,128,0\n-\xFC\n",
+       {{"gr\u00C3\u00BCn", RGB(0, 128, 0), 128}}},
+      {"bytes past the end-of-file mark do not count",
+       "-gr\xC3\xBCn 0,128,0\n\x1A\xFC",
+       {{"gr\u00FCn", RGB(0, 128, 0), 128}}},
+      {"a surrogate is no UTF-8",
+       "-a\xED\xA0\x80 1,2,30",
+       {{"a\u00ED\u00A0\u20AC", RGB(1, 2, 30), 29}}},
+      {"an overlong form is no UTF-8", "-a\xC1\xBF 1,2,30", {{"a\u00C1\u00BF", RGB(1, 2, 30), 29}}},
+      {"cap inside a UTF-8 character keeps the whole ones",
+       "-" + std::string(kMaxNameLength - 1, 'n') + "\xC3\xBC 1,2,30",
+       {{std::string(kMaxNameLength - 1, 'n'), RGB(1, 2, 30), 29}}},
+      {"cap counted after a first character of four bytes, falling inside a character",
+       "\xF0\x9F\x8E\xA8" + std::string(kMaxNameLength - 1, 'n') + "\xC3\xBC 1,2,30",
+       {{std::string(kMaxNameLength - 1, 'n'), RGB(1, 2, 30), 29}}},
+      {"cap counted after the first byte in Windows-1252",
+       "\xC3\x9C" + std::string(kMaxNameLength + 1, 'n') + " 1,2,30\n-\xFC 1,2,30",
+       {{"\u0153" + std::string(kMaxNameLength - 1, 'n'), RGB(1, 2, 30), 29},
+        {"\u00FC", RGB(1, 2, 30), 29}}},
+      {"cap inside a Windows-1252 file keeps every byte",
+       "-" + std::string(kMaxNameLength - 1, 'n') + "\xC3\xBC 1,2,30\n-\xFC 1,2,30",
+       {{std::string(kMaxNameLength - 1, 'n') + "\u00C3", RGB(1, 2, 30), 29},
+        {"\u00FC", RGB(1, 2, 30), 29}}},
   };
   return cases;
 }
@@ -190,10 +248,22 @@ int MemoryFile(const std::string& bytes) {
 }
 
 // Start-up reads the descriptor form, the benchmarks the stream form: a line longer than the
-// chunks both read in keeps its first kMaxNameLength name bytes and its colour.
+// chunks both read in keeps its first kMaxNameLength name bytes and its colour. In the UTF-8
+// file a character straddles the first chunk boundary and the cap falls inside another.
 TEST(ColorNameReader, ReadsLinesLongerThanItsChunks) {
-  const std::string longName(300 * 1024, 'n');
-  const std::string bytes = "-" + longName + " 10,20,30\r\n-short 1,2,30\r\n";
+  std::string umlauts;
+  for (int i = 0; i < 150 * 1024; ++i) umlauts += "\xC3\xBC";
+  struct LongCase {
+    const char* label;
+    std::string bytes;
+    std::string name;
+  };
+  const std::vector<LongCase> files = {
+      {"ASCII", "-" + std::string(300 * 1024, 'n') + " 10,20,30\r\n-short 1,2,30\r\n",
+       std::string(kMaxNameLength, 'n')},
+      {"UTF-8", "\xEF\xBB\xBF-a" + umlauts + " 10,20,30\r\n-short 1,2,30\r\n",
+       "a" + umlauts.substr(0, kMaxNameLength - 2)},
+  };
   struct Form {
     const char* label;
     ReadResult (*read)(const std::string& bytes, ColorTableArray& table);
@@ -212,14 +282,16 @@ TEST(ColorNameReader, ReadsLinesLongerThanItsChunks) {
          return ReadColorNames(in, table);
        }},
   };
-  for (const Form& form : forms) {
-    SCOPED_TRACE(form.label);
-    ColorTableArray table{};
-    const ReadResult result = form.read(bytes, table);
-    ASSERT_EQ(result.count, 2);
-    EXPECT_EQ(table[1].Name, longName.substr(0, kMaxNameLength));
-    EXPECT_EQ(table[1].Color, RGB(10, 20, 30));
-    EXPECT_EQ(table[2].Name, "short");
+  for (const LongCase& file : files) {
+    for (const Form& form : forms) {
+      SCOPED_TRACE(std::string(file.label) + ", " + form.label);
+      ColorTableArray table{};
+      const ReadResult result = form.read(file.bytes, table);
+      ASSERT_EQ(result.count, 2);
+      EXPECT_EQ(table[1].Name, file.name);
+      EXPECT_EQ(table[1].Color, RGB(10, 20, 30));
+      EXPECT_EQ(table[2].Name, "short");
+    }
   }
 }
 

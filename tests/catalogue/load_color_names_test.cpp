@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -274,10 +273,11 @@ TEST_F(LoadColorNamesTest, NoFallBackPastAFileThatFailsToOpenOrRead) {
       {"working file fails to open, installed copy there", kColorNameFile, openFails, true},
       {"installed copy fails to read", installed, readFails, false},
   };
+  const char* notRun = nullptr;
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.label);
     if (c.target.empty()) {
-      std::printf("skipped: no file that fails to open on this machine\n");
+      notRun = c.label;
       continue;
     }
     fs::remove(kColorNameFile);
@@ -288,6 +288,8 @@ TEST_F(LoadColorNamesTest, NoFallBackPastAFileThatFailsToOpenOrRead) {
     EXPECT_EQ(ColorCount, 0);
     EXPECT_TRUE(errors_.empty());
   }
+  // The other cases have run; a failure among them still fails the test.
+  if (notRun) GTEST_SKIP() << "not run: " << notRun << " (no file that fails to open here)";
 }
 
 // Opening a FIFO for reading waits for a writer; the list's FIFO must not. Each load runs in a

@@ -125,8 +125,9 @@ TEST(PointerReadout, EachSurfaceNamesTableColoursAndShowsTheirForms) {
   }
 }
 
-TEST(PointerReadout, NamesAreWindows1252Bytes) {
-  const Table table({{"gr\xFCn", RGB(0, 128, 0)}, {"\x93quoted\x94", RGB(1, 2, 3)}});
+// The loader has decoded the names to UTF-8 already: decoding them again would garble them.
+TEST(PointerReadout, NamesShowAsTheTableHoldsThem) {
+  const Table table({{"gr\u00FCn", RGB(0, 128, 0)}, {"\u201Cquoted\u201D", RGB(1, 2, 3)}});
   PointerReadout readout(table.slots, table.count);
   readout.Press({Surface::Strip, RGB(0, 128, 0), 2, 0});
   EXPECT_EQ(readout.Text(panels::kName), "gr\u00FCn");

@@ -7,7 +7,9 @@ and the exit code is checked. Prints each case's time to its first window and th
 peak resident memory; where a file's lines could make memory grow with the file, that peak
 must stay within MEMORY_ALLOWANCE_MB of the shipped file's.
 
-  colour_files.py PROGRAM [CASE...]
+  colour_files.py PROGRAM REFERENCE_READER [CASE...]
+
+REFERENCE_READER is color_name_reference_tool, built with the tests.
 """
 import contextlib
 import os
@@ -30,46 +32,18 @@ WINDOW = "window"
 HANG_LIMIT = 20.0  # seconds; only a hang takes this long
 MEMORY_ALLOWANCE_MB = 64
 SHIPPED = "shipped file"
+SKIPPED_EXIT_CODE = 77  # ctest's SKIP_RETURN_CODE for this script
+REFERENCE_READER = [None]  # the reference reading's program, from the command line
 
 
 def reference_colours(data):
-    """The colours a file defines, read one rule at a time; None when it defines more than
-    149."""
-    colours = []
-    i = 0
-    while i < len(data):
-        if data[i] == 0x1A:
-            break
-        end = data.find(b"\n", i)
-        last = end < 0
-        if last:
-            end = len(data)
-        raw = data[i:end]
-        ends_file = False
-        z = raw.find(b"\x1a")
-        if z >= 0:
-            ends_file = raw.find(b"\x1a", z + 1) >= 0
-            raw = raw[:z]
-        text = raw.replace(b"\r", b"")
-        rest = text[1:]
-        blank = rest.find(b" ")
-        if text and blank >= 0 and len(rest) - (blank + 1) > 5:
-            if len(colours) == 149:
-                return None
-            values, k = [], blank + 1
-            for _ in range(3):
-                while k < len(rest) and not 48 <= rest[k] <= 57:
-                    k += 1
-                value = 0
-                while k < len(rest) and 48 <= rest[k] <= 57:
-                    value = (10 * value + rest[k] - 48) % 256
-                    k += 1
-                values.append(value)
-            colours.append(tuple(values))
-        if ends_file or last:
-            break
-        i = end + 1
-    return colours
+    """The colours a file defines by the tests' reference reading of the format (the one the
+    fuzz target holds the reader to); None when it defines more than 149."""
+    out = subprocess.run([REFERENCE_READER[0]], input=data, capture_output=True,
+                         check=True).stdout.decode().splitlines()
+    if out[0] == "too many":
+        return None
+    return [tuple(int(v) for v in line.split()) for line in out[1:]]
 
 
 def shipped():
@@ -128,7 +102,14 @@ def unreadable(folder):
     os.symlink("/proc/self/mem", os.path.join(folder, "ColorNames.txt"))
 
 
+# Root opens any file whatever its mode, but not a write-only kernel attribute.
+WRITE_ONLY_FILE = "/sys/bus/pci/rescan"
+
+
 def no_permission(folder):
+    if os.geteuid() == 0:
+        os.symlink(WRITE_ONLY_FILE, os.path.join(folder, "ColorNames.txt"))
+        return
     write(folder, shipped())
     os.chmod(os.path.join(folder, "ColorNames.txt"), 0)
 
@@ -301,21 +282,26 @@ def own_x_server():
 
 
 def main():
-    if len(sys.argv) < 2:
+    if len(sys.argv) < 3:
         print(__doc__)
         return 2
     program = os.path.abspath(sys.argv[1])
-    wanted = sys.argv[2:]
+    REFERENCE_READER[0] = os.path.abspath(sys.argv[2])
+    wanted = sys.argv[3:]
     if any(len(case) > 4 and case[4] for case in CASES if case[0] in wanted):
         wanted.append(SHIPPED)  # the memory the others are held to
     with own_x_server():
         failures = 0
+        skipped = 0
         shipped_peak = None
         for name, prepare, expected, limit, *bounded in CASES:
             if wanted and name not in wanted:
                 continue
-            if name == "no read permission" and os.geteuid() == 0:
-                print("%-28s skipped: root reads any file whatever its mode" % name)
+            if name == "no read permission" and os.geteuid() == 0 and not os.path.exists(
+                    WRITE_ONLY_FILE):
+                print("%-28s skipped: root reads any file whatever its mode, and there is no %s"
+                      % (name, WRITE_ONLY_FILE), flush=True)
+                skipped += 1
                 continue
             problem, seconds = run_case(program, name, prepare, expected, limit)
             peak = peak_memory[0]
@@ -334,7 +320,8 @@ def main():
                 name, " then ".join(expected), first, main, memory,
                 "FAILED: " + problem if problem else "ok"), flush=True)
             failures += problem is not None
-        return 1 if failures else 0
+        # A case that cannot run here makes the whole run a skip, unless another failed.
+        return 1 if failures else SKIPPED_EXIT_CODE if skipped else 0
 
 
 if __name__ == "__main__":
