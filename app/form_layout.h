@@ -13,10 +13,13 @@ namespace layout {
 constexpr int kClientWidth = 700;
 constexpr int kClientHeight = 720;
 
+// The top bar and the status bar span the client's width; the right panel stands at its right
+// edge between the two. Their places follow from the client's size (TsvgForm::LayoutEdgePanels).
+constexpr int kTopPanelHeight = 25;
+constexpr int kStatusBarHeight = 21;
+constexpr int kRightPanelWidth = 26;
+
 constexpr QRect kColorImage{1, 24, kChartSize, kChartSize};
-constexpr QRect kStatusBar{0, 699, 700, 21};
-constexpr QRect kTopPanel{0, 0, 700, 25};
-constexpr QRect kRightPanel{674, 25, 26, 674};
 
 // Inside the top panel.
 constexpr QRect kLimitImage{555, 4, 64, 6};
@@ -39,7 +42,8 @@ constexpr QRect kSVGLabel{1, 7, 22, 13};
 constexpr QRect kSortLabel{2, 19, 20, 13};
 constexpr QRect kNachLabel{0, 30, 27, 13};
 
-// The classic button face: the right panel and the status bar's blank panels.
+// The light grey of the right panel and the status bar's blank panels, set apart from the
+// window's Cream.
 constexpr TColor clBtnFace = RGB(240, 240, 240);
 
 }  // namespace layout

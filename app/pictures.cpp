@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "app/form_layout.h"
 #include "app/logo.h"
 #include "platform/core/color.h"
 #include "platform/qt/qt_color.h"
@@ -11,29 +12,39 @@ namespace {
 constexpr TColor kSlateEdge = RGB(120, 129, 135);
 constexpr TColor kRoseEdge = RGB(175, 158, 157);
 
+// The logo's mark keeps this margin inside its image on every side.
+constexpr int kLogoMargin = 2;
+
 }  // namespace
 
 QImage LimitPicture() {
-  QImage picture(64, 6, QImage::Format_RGB32);
+  const QSize size = layout::kLimitImage.size();
+  QImage picture(size, QImage::Format_RGB32);
   picture.fill(ToQColor(kRoseEdge));
-  for (int x = 0; x < 32; ++x)
-    for (int y = 0; y < 6; ++y)
-      picture.setPixelColor(x, y, ToQColor(y == 0 || y == 5 ? kSlateEdge : clWhite));
+  // The left half edges the grey line's last levels in slate above and below; the right half
+  // and the column past the line's end stay rose.
+  for (int x = 0; x < size.width() / 2; ++x)
+    for (int y = 0; y < size.height(); ++y)
+      picture.setPixelColor(x, y,
+                            ToQColor(y == 0 || y == size.height() - 1 ? kSlateEdge : clWhite));
   return picture;
 }
 
 QImage BorderPicture() {
-  QImage picture(25, 737, QImage::Format_RGB32);
+  QImage picture(layout::kBorderImage.size(), QImage::Format_RGB32);
   picture.fill(Qt::black);
-  for (int x = 0; x < 7; ++x) picture.setPixelColor(x, 0, ToQColor(kSlateEdge));
+  // A slate edge tops the h strip and the black column on either side of it.
+  const int edgeEnd = layout::kSort0Image.right() + 2;
+  for (int x = 0; x < edgeEnd; ++x) picture.setPixelColor(x, 0, ToQColor(kSlateEdge));
   return picture;
 }
 
 QImage LogoPicture() {
-  QImage picture(26, 25, QImage::Format_RGB32);
+  QImage picture(layout::kLogoImage.size(), QImage::Format_RGB32);
   picture.fill(ToQColor(Cream));
   QPainter painter(&picture);
-  painter.drawImage(QPoint(2, 2), LogoMark(21));
+  painter.drawImage(QPoint(kLogoMargin, kLogoMargin),
+                    LogoMark(layout::kLogoImage.height() - 2 * kLogoMargin));
   return picture;
 }
 

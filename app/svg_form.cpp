@@ -168,7 +168,7 @@ void TsvgForm::CreateRightPanel() {
   SetBackground(RightPanel, layout::clBtnFace);
 
   // The labels over the strips may use the panel's whole width.
-  const Span panelWidth{0, layout::kRightPanel.width()};
+  const Span panelWidth{0, layout::kRightPanelWidth};
   BorderImage = MakeImage(RightPanel, layout::kBorderImage);
   BorderImage->SetPicture(BorderPicture());
   Sort0Image = MakeImage(RightPanel, layout::kSort0Image);
@@ -208,11 +208,12 @@ void TsvgForm::resizeEvent(QResizeEvent* event) {
 
 void TsvgForm::LayoutEdgePanels() {
   // The top bar and the status bar span the width; the right panel fills the height between.
-  const int statusTop = height() - layout::kStatusBar.height();
-  TopPanel->setGeometry(0, 0, width(), layout::kTopPanel.height());
-  StatusBar->setGeometry(0, statusTop, width(), layout::kStatusBar.height());
-  RightPanel->setGeometry(width() - layout::kRightPanel.width(), layout::kTopPanel.height(),
-                          layout::kRightPanel.width(), statusTop - layout::kTopPanel.height());
+  using namespace layout;
+  const int statusTop = height() - kStatusBarHeight;
+  TopPanel->setGeometry(0, 0, width(), kTopPanelHeight);
+  StatusBar->setGeometry(0, statusTop, width(), kStatusBarHeight);
+  RightPanel->setGeometry(width() - kRightPanelWidth, kTopPanelHeight, kRightPanelWidth,
+                          statusTop - kTopPanelHeight);
 }
 
 bool TsvgForm::focusNextPrevChild(bool next) {

@@ -42,8 +42,8 @@ class FramedPlacement : public QObject {
 }  // namespace
 
 QPoint FramePosition(const QRect& available, const QSize& client, const QMargins& frame) {
-  // Centred as the window always opened: its client area's centre on the area's centre, the
-  // frame then hanging from that corner.
+  // Centred: the client area's centre on the free area's centre, the frame then hanging from
+  // that corner.
   const QPoint centred = available.center() - QRect(QPoint(), client).center();
   return {AxisStart(available.left(), available.width(), centred.x(),
                     client.width() + frame.left() + frame.right()),

@@ -1,7 +1,8 @@
 #pragma once
-// Where the window opens. It is centred on the screen's free area as it always was, except
-// where it does not fit: then its frame's top-left corner goes to the area's top-left corner
-// on that axis, so that the title bar and the top bar stay within reach on a small screen.
+// Where the window opens. It is centred on the screen's free area, where the eye looks first,
+// except where it does not fit: then its frame's top-left corner goes to the area's top-left
+// corner on that axis, so that the title bar and the top bar stay within reach on a small
+// screen.
 
 #include <QMargins>
 #include <QPoint>

@@ -4,6 +4,7 @@
   report.py shot SHOT.json              colours on the chart when the window maps
   report.py program DIR NAME            start-up and peak memory of one program
   report.py peers DIR OURS PEER...      our ratio to each peer, and the aims
+  report.py floor DIR BARE NAME...      each program's peak memory over the bare window's
   report.py views VIEWS.json            click to chart painted, per view
 
 DIR holds NAME.time.json (startup.py time) and NAME.memory.json (startup.py memory).
@@ -13,6 +14,7 @@ import os
 import sys
 
 FRAME_MS = 16.7  # one frame at 60 Hz
+FLOOR_RATIO = 1.10  # peak memory against a Qt window with one label
 
 
 def load(path):
@@ -59,13 +61,21 @@ def peers(folder, ours, *others):
     print(f"   aim peak memory below the leaner peer ({leaner:.0f} KiB): {verdict(our_kb < leaner)}")
 
 
+def floor(folder, bare, *names):
+    floor_kb = peak_kb(folder, bare)
+    for name in names:
+        ratio = peak_kb(folder, name) / floor_kb
+        print(f"   {name} peak memory over the bare window ({floor_kb} KiB): {ratio:.3f}"
+              f"   aim <= {FLOOR_RATIO:.2f}: {verdict(ratio <= FLOOR_RATIO)}")
+
+
 def views(path):
     for name, v in load(path).items():
         print(f"   {name:9} median {v['median_ms']:6.2f} ms  worst {v['worst_ms']:6.2f} ms"
               f"  ({v['runs']} clicks)  aim {FRAME_MS} ms: {verdict(v['worst_ms'] <= FRAME_MS)}")
 
 
-COMMANDS = {"shot": shot, "program": program, "peers": peers, "views": views}
+COMMANDS = {"shot": shot, "program": program, "peers": peers, "floor": floor, "views": views}
 
 if __name__ == "__main__":
     if len(sys.argv) < 3 or sys.argv[1] not in COMMANDS:

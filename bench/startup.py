@@ -6,7 +6,7 @@ top-level window (MapNotify on the root window). Peak memory: VmHWM of the proce
 once its window has been shown for a while, just before it is closed.
 
   startup.py time   --runs N --warmup W --cwd DIR -- PROGRAM ARGS...
-  startup.py memory --settle S --close key:e|term --cwd DIR -- PROGRAM ARGS...
+  startup.py memory --runs N --settle S --close key:e|term --cwd DIR -- PROGRAM ARGS...
   startup.py shot   --out FILE.ppm --cwd DIR -- PROGRAM ARGS...
 
 Prints one line of JSON. Needs DISPLAY and python3-xlib.
@@ -100,6 +100,36 @@ def peak_kb(pid):
     return best
 
 
+def memory_run(argv, args):
+    """Peak memory of one run that starts argv, shows its window and is closed."""
+    # GNU time reports the maximum resident set of the program after it has ended; VmHWM
+    # read while the window is up says the same from inside and needs no clean exit.
+    with tempfile.NamedTemporaryFile("r", suffix=".maxrss") as report:
+        proc, seconds, window = start_and_wait_for_map(
+            ["/usr/bin/time", "-f", "%M", "-o", report.name] + argv, args.cwd, args.timeout)
+        time.sleep(args.settle)
+        kb = peak_kb(proc.pid)
+        child = child_pid(proc.pid)
+        if args.close.startswith("key:"):
+            # With no window manager nobody gives the window the focus; keys need it.
+            subprocess.run(["xdotool", "windowfocus", str(window)], check=False)
+            time.sleep(0.1)
+            subprocess.run(["xdotool", "key", args.close[4:]], check=False)
+        elif child:
+            os.kill(child, signal.SIGTERM)
+        try:
+            proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            pass
+        closed = proc.poll() is not None
+        stop(proc)
+        text = report.read().strip().splitlines()
+        maxrss = int(text[-1]) if closed and text and text[-1].isdigit() else None
+        exit_note = text[0] if text and not text[0].isdigit() else ""
+    return {"vmhwm_kb": kb, "maxrss_kb": maxrss, "map_ms": seconds * 1000.0,
+            "closed": closed, "note": exit_note}
+
+
 def chart_colours(path):
     """Distinct colours of the chart area (window columns 1..673, rows 25..697) other than
     white and Cream: the named colours drawn as markers in the named view."""
@@ -138,32 +168,15 @@ def main():
                           "max_ms": max(times), "runs": len(times),
                           "all_ms": [round(t, 1) for t in times]}))
     elif args.mode == "memory":
-        # GNU time reports the maximum resident set of the program after it has ended; VmHWM
-        # read while the window is up says the same from inside and needs no clean exit.
-        with tempfile.NamedTemporaryFile("r", suffix=".maxrss") as report:
-            proc, seconds, window = start_and_wait_for_map(
-                ["/usr/bin/time", "-f", "%M", "-o", report.name] + argv, args.cwd, args.timeout)
-            time.sleep(args.settle)
-            kb = peak_kb(proc.pid)
-            child = child_pid(proc.pid)
-            if args.close.startswith("key:"):
-                # With no window manager nobody gives the window the focus; keys need it.
-                subprocess.run(["xdotool", "windowfocus", str(window)], check=False)
-                time.sleep(0.1)
-                subprocess.run(["xdotool", "key", args.close[4:]], check=False)
-            elif child:
-                os.kill(child, signal.SIGTERM)
-            try:
-                proc.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                pass
-            closed = proc.poll() is not None
-            stop(proc)
-            text = report.read().strip().splitlines()
-            maxrss = int(text[-1]) if closed and text and text[-1].isdigit() else None
-            exit_note = text[0] if text and not text[0].isdigit() else ""
-        print(json.dumps({"vmhwm_kb": kb, "maxrss_kb": maxrss, "map_ms": seconds * 1000.0,
-                          "closed": closed, "note": exit_note}))
+        # A few hundred KiB move from run to run (fonts, the X server's answers): the median
+        # of several runs is the figure.
+        runs = [memory_run(argv, args) for _ in range(max(1, args.runs))]
+        vmhwm = [run["vmhwm_kb"] for run in runs]
+        maxrss = [run["maxrss_kb"] for run in runs if run["maxrss_kb"] is not None]
+        print(json.dumps({"vmhwm_kb": round(statistics.median(vmhwm)), "all_vmhwm_kb": vmhwm,
+                          "maxrss_kb": round(statistics.median(maxrss)) if maxrss else None,
+                          "runs": len(runs), "closed": all(run["closed"] for run in runs),
+                          "note": "; ".join(sorted({run["note"] for run in runs} - {""}))}))
     else:
         proc, seconds, window = start_and_wait_for_map(argv, args.cwd, args.timeout)
         # The screenshot is taken at once: what is on screen at map time is what counts.

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -41,7 +42,7 @@ constexpr char kTooManyColorsMessage[] =
 // Every other failure throws with the system's reason.
 class ColorNameFile {
  public:
-  explicit ColorNameFile(const std::filesystem::path& path) {
+  explicit ColorNameFile(const std::string& path) {
     // O_NONBLOCK: opening a FIFO would wait for a writer. What the name leads to is judged on
     // the descriptor, so nothing swapped in after a check can block the start.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -85,8 +86,8 @@ class ColorNameFile {
 
 // The working directory's file, or where there is none the installed copy; nothing when neither
 // exists. A file that exists but cannot be opened throws: there is no fall-back past it.
-std::unique_ptr<ColorNameFile> OpenColorNameFile(const std::filesystem::path& installedCopy) {
-  for (const std::filesystem::path& path : {std::filesystem::path(kColorNameFile), installedCopy}) {
+std::unique_ptr<ColorNameFile> OpenColorNameFile(const std::string& installedCopy) {
+  for (const std::string& path : {std::string(kColorNameFile), installedCopy}) {
     if (path.empty()) continue;
     auto file = std::make_unique<ColorNameFile>(path);
     if (file->Exists()) return file;
@@ -140,7 +141,7 @@ void LoadColorNames() {
   LoadColorNames(InstalledColorNameFile());
 }
 
-void LoadColorNames(const std::filesystem::path& installedCopy) {
+void LoadColorNames(const std::string& installedCopy) {
   ColorTable[0] = ColorDef{};
   const std::unique_ptr<ColorNameFile> file = OpenColorNameFile(installedCopy);
   if (!file) {

@@ -2,8 +2,8 @@
 // The colour name file: one colour per line, "<any char><name> <r> <g> <b>".
 
 #include <cstdint>
-#include <filesystem>
 #include <istream>
+#include <string>
 #include <string_view>
 
 #include "catalogue/color_table.h"
@@ -41,4 +41,4 @@ ReadResult ReadColorNames(std::string_view bytes, ColorTableArray& table);
 // message is shown and the table stays empty.
 void LoadColorNames();
 // The same with `installedCopy` in place of the installed copy; an empty path means none.
-void LoadColorNames(const std::filesystem::path& installedCopy);
+void LoadColorNames(const std::string& installedCopy);

@@ -8,9 +8,12 @@
 
 #include <cstdint>
 
+#include "chart/chart_geometry.h"
 #include "platform/core/bitmap.h"
 
-constexpr int kMaxMarkerOffset = 336;  // farther offsets are cut back, keeping their side
+// A marker's offset from the centre reaches at most the centre's distance from the chart's
+// left and top edges; farther offsets are cut back, keeping their side.
+constexpr int kMaxMarkerOffset = kChartCentre;
 
 struct MarkerCorner {
   int x;

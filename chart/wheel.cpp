@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/color.h"
+
 namespace {
 
 // --- The six sectors of the hue circle --------------------------------------------------
@@ -12,7 +14,6 @@ namespace {
 
 constexpr int kSectorDegrees = 60;
 constexpr int kSectors = 6;
-constexpr int kMaxChannel = 255;
 constexpr int kSectorScale = kMaxChannel * kSectorDegrees;  // 15300, divides v·s·f
 
 // p = v − v·s/255 is the floor of a sector; q falls and t rises as the hue moves through it.
@@ -189,7 +190,7 @@ void HSVToRGB(int hue, int s, int v, std::uint8_t* pixel) {
 // Rounding goes half to even (std::nearbyint, not std::round): at d2 = 16384 the saturation
 // is exactly 127.5 and becomes 128.
 int WheelSaturation(int d2) {
-  constexpr double kFullSaturation = 255;  // reached at the rim, distance kWheelRadius
+  constexpr double kFullSaturation = kMaxChannel;  // reached at the rim, distance kWheelRadius
   return static_cast<int>(std::nearbyint(std::sqrt(double(d2)) * kFullSaturation / kWheelRadius));
 }
 

@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cmath>
 
+#include "platform/core/color.h"
+
 // Every intermediate that the hue formulas keep as a 32-bit float goes through StoreFloat;
 // the arithmetic between two stores is done in double, where it is exact. Those roundings
 // decide the whole-degree hue of some colours ((0, 1, 24) gives 238, not 237), so they
@@ -18,7 +20,6 @@ constexpr double kGreenSectorStart = 2;  // in sectors of 60 degrees
 constexpr double kBlueSectorStart = 4;
 constexpr double kGreenHueStart = 120;  // in degrees
 constexpr double kBlueHueStart = 240;
-constexpr int kMaxChannel = 255;
 constexpr int kDoubleMaxChannel = 2 * kMaxChannel;
 constexpr int kLightIntensity = 128;     // from here on S is taken against white
 constexpr int kIntensityShareOfMin = 3;  // a third of the smallest channel adds to I

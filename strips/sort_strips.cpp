@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kBandRows = 4;  // pixel rows per colour
 // Grey keys on the hue strips sit below every hue, black first and white last among them.
 constexpr float kGreyHueOffset = 256;
 
@@ -72,13 +71,13 @@ TBitmap DrawStrip(int width, int height, const ColorTableArray& colours, std::in
 
   if (count >= 1) SortItems(1, count, sortTable);
 
-  // Bands past the bottom fall outside the bitmap and leave no trace: a table of more
-  // than 147 colours loses its largest keys from the strip.
+  // Bands past the bottom fall outside the bitmap and leave no trace: a table with more
+  // colours than the strip has bands for loses its largest keys from the strip.
   for (int p = 1; p <= count; ++p) {
     canvas.SetPenColor(colours[sortTable[p].Index].Color);
-    for (int y = kBandRows * (p - 1); y < kBandRows * p; ++y) {
+    for (int y = kStripRowsPerColour * (p - 1); y < kStripRowsPerColour * p; ++y) {
       canvas.MoveTo(0, y);
-      canvas.LineTo(kStripWidth, y);  // the end point stays undrawn: columns 0 to 4
+      canvas.LineTo(width, y);  // the end point stays undrawn: columns 0 to width - 1
     }
   }
   return bitmap;

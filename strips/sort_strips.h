@@ -18,7 +18,11 @@ constexpr std::array<StripMeasure, 4> kStripOrder = {
     StripMeasure::HueDegrees, StripMeasure::Hue, StripMeasure::Saturation, StripMeasure::Intensity};
 
 constexpr int kStripWidth = 5;
-constexpr int kStripHeight = 588;  // 147 colours of four rows
+constexpr int kStripRowsPerColour = 4;
+// The strips have room for the shipped list's 147 colours; a longer list loses its largest
+// keys off the bottom.
+constexpr int kStripColours = 147;
+constexpr int kStripHeight = kStripColours * kStripRowsPerColour;
 
 // The key of one colour for a strip (greys: v - 256 for h and H, v for S and I).
 float StripKey(StripMeasure measure, TColor colour);
@@ -27,7 +31,8 @@ float StripKey(StripMeasure measure, TColor colour);
 // equal keys end in exactly the order these steps give.
 void SortItems(int L, int R, SortTable& table);
 
-// Sorts slots 1..count of `sortTable` and draws the strip of width × height.
+// Sorts slots 1..count of `sortTable` and draws the strip of width × height: a band of
+// kStripRowsPerColour full-width rows per colour, in sorted order, on white.
 TBitmap DrawStrip(int width, int height, const ColorTableArray& colours, std::int32_t count,
                   SortTable& sortTable);
 

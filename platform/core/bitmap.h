@@ -68,8 +68,6 @@ class TCanvas {
   void MoveTo(int x, int y);
   void LineTo(int x, int y);  // leaves the pen at (x, y)
 
-  TColor Pixel(int x, int y) const { return bitmap_.Pixel(x, y); }
-
  private:
   TBitmap& bitmap_;
   TColor pen_ = clBlack;

@@ -18,6 +18,9 @@ constexpr std::uint8_t GetBValue(TColor c) {
   return static_cast<std::uint8_t>(c >> 16);
 }
 
+// The largest value of one channel.
+constexpr int kMaxChannel = 255;
+
 // Pixels read back from a surface carry a fourth byte; only the colour counts.
 constexpr TColor Low24(TColor c) {
   return c & 0xFFFFFFu;

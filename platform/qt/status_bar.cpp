@@ -66,7 +66,8 @@ void TStatusBar::resizeEvent(QResizeEvent* event) {
 }
 
 void TStatusBar::LayoutPanels() {
-  // Panels sit below a two-pixel top margin, like the classic bar, and fill its height.
+  // Panels sit below a two-pixel top margin, a gap that sets the bar apart from the chart
+  // above it, and fill the rest of its height.
   constexpr int kTopMargin = 2;
   int left = 0;
   for (std::size_t i = 0; i < widgets_.size(); ++i) {

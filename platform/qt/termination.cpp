@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QWidget>
+#include <cerrno>
 #include <csignal>
 
 #include "platform/core/termination_request.h"
@@ -19,9 +20,12 @@ int signalPipe[2] = {-1, -1};
 QPointer<QWidget> mainWindow;
 
 void OnSignal(int) {
+  // write() may set errno, and the code the signal interrupted may be about to read it.
+  const int savedErrno = errno;
   RequestTermination();
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+  errno = savedErrno;
 }
 
 // Only a modal box or the main window can be open when the event loop hears of a signal.

@@ -118,8 +118,9 @@ TEST_F(CaptionFitTest, EveryCaptionShowsWholeInsideItsBoxAndClearOfItsNeighbours
           << Name(topBar[i]) << " and " << Name(topBar[j]);
 }
 
-// The window in Liberation Sans, as it was before captions were fitted: any change of a pixel
-// shows here. On a difference the grab is saved beside the test for a look.
+// The window in Liberation Sans, the face the layout's boxes were measured in, against a
+// picture of it: any change of a pixel shows here. On a difference the grab is saved beside the
+// test for a look.
 TEST_F(CaptionFitTest, LiberationWindowIsPixelIdenticalToTheReference) {
   const QImage reference(QStringLiteral(FARBKREIS_SOURCE_DIR "/tests/app/liberation_window.png"));
   const QImage shot = form().grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -131,7 +131,7 @@ TEST_F(FormLayoutTest, FixedPicturesShowTheirFrames) {
   EXPECT_EQ(f.LimitImage->Pixel(10, 2), clWhite);
   EXPECT_EQ(f.LimitImage->Pixel(32, 0), rose);
   EXPECT_EQ(f.LimitImage->Pixel(63, 3), rose);
-  EXPECT_EQ(f.BorderImage->Picture().size(), QSize(25, 737));
+  EXPECT_EQ(f.BorderImage->Picture().size(), QSize(25, 590));
   EXPECT_EQ(f.BorderImage->Pixel(6, 0), slate);
   EXPECT_EQ(f.BorderImage->Pixel(7, 0), clBlack);
   EXPECT_EQ(f.BorderImage->Pixel(24, 589), clBlack);

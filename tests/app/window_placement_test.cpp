@@ -1,4 +1,4 @@
-// Where the window opens: centred as before wherever it fits, its frame's corner on the screen
+// Where the window opens: centred wherever it fits, its frame's corner on the screen
 // where it does not.
 #include "app/window_placement.h"
 

@@ -21,6 +21,10 @@ TEST(InstalledColorNameFile, LiesAtTheListFolderSeenFromTheProgramsFolder) {
        "/tmp/stage/opt/farbkreis/share/farbkreis/ColorNames.txt"},
       {"/usr/lib/farbkreis/bin/farbkreis", "../../../share/farbkreis",
        "/usr/share/farbkreis/ColorNames.txt"},
+      // "." steps drop out, and ".." above the root stays at the root.
+      {"/opt/fk/bin/farbkreis", "./../share/./farbkreis/",
+       "/opt/fk/share/farbkreis/ColorNames.txt"},
+      {"/farbkreis", "../../share", "/share/ColorNames.txt"},
       // An absolute data folder stands for itself.
       {"/usr/bin/farbkreis", "/srv/colours/farbkreis", "/srv/colours/farbkreis/ColorNames.txt"},
       // No program file: no installed copy.
@@ -28,7 +32,7 @@ TEST(InstalledColorNameFile, LiesAtTheListFolderSeenFromTheProgramsFolder) {
   };
   for (const LocationCase& c : cases) {
     SCOPED_TRACE(c.executable);
-    EXPECT_EQ(InstalledColorNameFile(c.executable, c.listDir).string(), c.expected);
+    EXPECT_EQ(InstalledColorNameFile(c.executable, c.listDir), c.expected);
   }
 }
 

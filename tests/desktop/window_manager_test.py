@@ -2,7 +2,7 @@
 """The real program under a real window manager (openbox) on Xvfb screens of two sizes.
 
 On a screen too low for the window, the frame's top-left corner (and so the title bar) is on the
-screen; on a screen where it fits, the window opens centred as it always did.
+screen; on a screen where it fits, the window opens centred.
 
 Usage: window_manager_test.py PROGRAM COLOR_FILE
 """
@@ -127,12 +127,12 @@ def main():
         print(f"1024x730: frame at ({x}, {y}), extents {extents}")
         check(y == 0, "on a 1024 x 730 screen the frame, once known, is moved to the top")
 
-        # Room enough: centred as it always was, the client area's centre on the screen's.
+        # Room enough: centred, the client area's centre on the screen's.
         x, y, extents, size = open_window(1024, 768, workdir)
         print(f"1024x768: frame at ({x}, {y}), extents {extents}")
         check((x, y) == ((1024 - 1) // 2 - (CLIENT[0] - 1) // 2,
                          (768 - 1) // 2 - (CLIENT[1] - 1) // 2),
-              "on a 1024 x 768 screen the window opens centred as before")
+              "on a 1024 x 768 screen the window opens centred")
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
     if failures:

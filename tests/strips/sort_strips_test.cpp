@@ -118,4 +118,21 @@ TEST(BuildSortStrips, LargestKeysFallOffAFullStrip) {
   }
 }
 
+// A strip of another size than the window's gets bands of its own width, and as many as fit.
+TEST(DrawStrip, BandsSpanTheGivenWidth) {
+  const ColorTableArray table = MakeTable({RGB(0, 0, 255), RGB(255, 0, 0)});
+  for (const int width : {1, 3, 9}) {
+    SCOPED_TRACE(testing::Message() << "width " << width);
+    SortTable sortTable{};
+    sortTable[1] = {2, 1};  // blue sorts after red
+    sortTable[2] = {1, 2};
+    const TBitmap strip = DrawStrip(width, kRowsPerColour + 1, table, 2, sortTable);
+    ASSERT_EQ(strip.Width(), width);
+    for (int x = 0; x < width; ++x) {
+      for (int y = 0; y < kRowsPerColour; ++y) EXPECT_EQ(strip.Pixel(x, y), RGB(255, 0, 0));
+      EXPECT_EQ(strip.Pixel(x, kRowsPerColour), RGB(0, 0, 255)) << "column " << x;
+    }
+  }
+}
+
 }  // namespace
