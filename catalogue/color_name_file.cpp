@@ -50,11 +50,11 @@ class ColorNameFile {
       const int error = errno;
       // A name that leads nowhere, or to no ordinary file, is a missing file; an ordinary
       // file that cannot be opened is an error.
-      struct stat info {};
+      struct stat info = {};
       if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
       ThrowFileError(error);
     }
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(fd, &info) != 0) CloseAndThrow(fd);
     if (!S_ISREG(info.st_mode)) {
       ::close(fd);  // a folder, a FIFO or a device: no colour file

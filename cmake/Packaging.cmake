@@ -63,7 +63,19 @@ add_custom_target(farbkreis_debian_changelog ALL DEPENDS ${debian_dir}/changelog
 install(FILES ${debian_dir}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME changelog.Debian.gz
         COMPONENT debian EXCLUDE_FROM_ALL)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides
+# AppStream 1.0 warns that the metadata names no homepage (there is none yet), and lintian
+# reports any warning of it as a failed validation. tests/install/check_install.sh makes sure
+# that warning is the only one.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides lintian_overrides)
+if(FARBKREIS_APPSTREAM_VERSION VERSION_GREATER_EQUAL 1.0)
+  string(APPEND lintian_overrides
+         "# The metadata has no homepage to name yet: the project has none.\n"
+         "farbkreis: appstream-metadata-validation-failed Problems reported by \"appstreamcli validate-tree\".\n")
+endif()
+file(CONFIGURE OUTPUT ${debian_dir}/lintian-overrides CONTENT "${lintian_overrides}" @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides)
+install(FILES ${debian_dir}/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME farbkreis
         COMPONENT debian EXCLUDE_FROM_ALL)
 # Every time in the package (file times, the archives' own) is SOURCE_DATE_EPOCH when the

@@ -25,6 +25,10 @@ need_packages() {
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation)
 # What the tests and benchmarks need on top.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils)
+# The faces the caption tests draw in (tests/app/CMakeLists.txt): DejaVu Sans, and Liberation
+# Sans, which the program itself needs. fontconfig needs some font but not DejaVu: on Debian 13
+# Liberation alone satisfies it.
+TEST_PACKAGES+=(fonts-dejavu-core fonts-liberation)
 # A real window manager for the placement test on small screens.
 TEST_PACKAGES+=(openbox)
 # The real-window test reads the status bar through the accessibility bus.
@@ -37,7 +41,8 @@ TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file lintian groff-base ma
 TEST_PACKAGES+=(weston qt6-wayland)
 # scripts/test checks the formatting of the C++ sources first.
 TEST_PACKAGES+=(clang-format)
-# The fuzz run: libFuzzer comes with clang's run-time libraries.
-FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The fuzz run: libFuzzer comes with clang's run-time libraries. Both names follow the
+# release's own clang (14 on Debian 12, 19 on Debian 13).
+FUZZ_PACKAGES=(clang libclang-rt-dev)
 # bench/run on top of the test packages: the start-up timer, GNU time and the two peers.
 BENCH_PACKAGES=(python3-xlib time gpick kcolorchooser)

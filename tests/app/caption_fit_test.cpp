@@ -16,6 +16,7 @@
 #include "platform/qt/image_control.h"
 #include "readout/status_panels.h"
 #include "tests/app/form_fixture.h"
+#include "tests/app/picture_match.h"
 
 namespace {
 
@@ -68,6 +69,17 @@ std::string Name(const QWidget* control) {
   return "a blank panel";
 }
 
+// Every control that shows a caption, the status bar's panels included.
+std::vector<QWidget*> CaptionedControls(TsvgForm& f) {
+  std::vector<QWidget*> captioned = {f.AchromLabel, f.AllRButton, f.NetRButton,
+                                     f.svgRButton,  f.ExitButton, f.SVGLabel,
+                                     f.sortLabel,   f.nachLabel,  f.HSILabel};
+  for (int i = 0; i < f.StatusBar->PanelCount(); ++i)
+    if (qobject_cast<QLabel*>(f.StatusBar->PanelWidget(i)))
+      captioned.push_back(f.StatusBar->PanelWidget(i));
+  return captioned;
+}
+
 class CaptionFitTest : public FormTest {
  protected:
   void SetUp() override {
@@ -85,14 +97,7 @@ TEST_F(CaptionFitTest, WindowUsesTheFaceOfThisRun) {
 
 TEST_F(CaptionFitTest, EveryCaptionShowsWholeInsideItsBoxAndClearOfItsNeighbours) {
   TsvgForm& f = form();
-  std::vector<QWidget*> captioned = {f.AchromLabel, f.AllRButton, f.NetRButton,
-                                     f.svgRButton,  f.ExitButton, f.SVGLabel,
-                                     f.sortLabel,   f.nachLabel,  f.HSILabel};
-  for (int i = 0; i < f.StatusBar->PanelCount(); ++i)
-    if (qobject_cast<QLabel*>(f.StatusBar->PanelWidget(i)))
-      captioned.push_back(f.StatusBar->PanelWidget(i));
-
-  for (QWidget* control : captioned) {
+  for (QWidget* control : CaptionedControls(f)) {
     const std::string name = Name(control);
     const QRect caption = CaptionRect(control);
     // Whole and inside its own box...
@@ -118,15 +123,27 @@ TEST_F(CaptionFitTest, EveryCaptionShowsWholeInsideItsBoxAndClearOfItsNeighbours
           << Name(topBar[i]) << " and " << Name(topBar[j]);
 }
 
-// The window in Liberation Sans, the face the layout's boxes were measured in, against a
-// picture of it: any change of a pixel shows here. On a difference the grab is saved beside the
+// The window in Liberation Sans, the face the layout's boxes were measured in: any change of a pixel
+// shows here, except that the text is compared by where its ink lies and how much of it there
+// is, which holds across font renderer versions. On a difference the grab is saved beside the
 // test for a look.
-TEST_F(CaptionFitTest, LiberationWindowIsPixelIdenticalToTheReference) {
+TEST_F(CaptionFitTest, LiberationWindowMatchesTheReference) {
+  std::vector<TextArea> text;
+  for (QWidget* control : CaptionedControls(form())) {
+    // A glyph may reach a pixel or two past its advance; the control clips it.
+    const QRect area = CaptionRect(control).adjusted(-2, 0, 2, 0) & control->geometry();
+    text.push_back({QRect(control->parentWidget()->mapTo(&form(), area.topLeft()), area.size()),
+                    Name(control)});
+  }
   const QImage reference(QStringLiteral(FARBKREIS_SOURCE_DIR "/tests/app/liberation_window.png"));
-  const QImage shot = form().grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const bool same = !reference.isNull() && reference.convertToFormat(QImage::Format_RGB32) == shot;
-  if (!same) shot.save(QStringLiteral(FARBKREIS_BINARY_DIR "/liberation_window.actual.png"));
-  EXPECT_TRUE(same) << "see " FARBKREIS_BINARY_DIR "/liberation_window.actual.png";
+  ASSERT_FALSE(reference.isNull());
+  const QImage shot = form().grab().toImage();
+  const std::vector<std::string> differences = PictureDifferences(reference, shot, text);
+  if (!differences.empty())
+    shot.save(QStringLiteral(FARBKREIS_BINARY_DIR "/liberation_window.actual.png"));
+  for (const std::string& difference : differences) ADD_FAILURE() << difference;
+  if (!differences.empty())
+    ADD_FAILURE() << "see " FARBKREIS_BINARY_DIR "/liberation_window.actual.png";
 }
 
 }  // namespace

@@ -117,9 +117,12 @@ check_validate() {
   if ! out=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$out" ]; then
     fail "desktop-file-validate:"$'\n'"$out"
   fi
-  # Infos count as well: the metadata should be clean, not merely valid.
-  if ! out=$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1) ||
-     grep -q '^[IWEP]:' <<<"$out"; then
+  # Infos count as well: the metadata should be clean, not merely valid. The one exception:
+  # the project has no homepage yet, and AppStream 1.0 warns of that (0.16 does not).
+  local status=0 tags no_homepage="W: $app_id:~: url-homepage-missing"
+  out=$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1) || status=$?
+  tags=$(grep '^[IWEP]:' <<<"$out" | grep -vxF "$no_homepage" || true)
+  if [ -n "$tags" ] || { [ "$status" -ne 0 ] && ! grep -qxF "$no_homepage" <<<"$out"; }; then
     fail "appstreamcli validate:"$'\n'"$out"
   fi
   # Software centres show the summary in a narrow line.
@@ -260,8 +263,10 @@ check_wayland() {
     >"$work/program.log" 2>&1 &
   APP_PID=$!
 
+  # An object is logged as interface@id or, by newer libwayland, interface#id.
+  local id='[@#][0-9]*'
   tries=0
-  until grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$work/program.log"; do
+  until grep -q "wl_surface$id\\.attach(wl_buffer" "$work/program.log"; do
     if ! kill -0 "$APP_PID" 2>/dev/null || [ $((tries += 1)) -gt 200 ]; then
       tail -n 30 "$work/program.log" >&2
       fail "the program drew no window on Wayland"
@@ -270,9 +275,9 @@ check_wayland() {
     sleep 0.1
   done
   # The compositor matches the window to the desktop entry by its app id.
-  grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" "$work/program.log" ||
+  grep -q "xdg_toplevel$id\\.set_app_id(\"$app_id\")" "$work/program.log" ||
     fail "the window's app id is not $app_id"
-  grep -q 'xdg_toplevel@[0-9]*\.set_title(" Farbkreis, Netscape-Farben' "$work/program.log" ||
+  grep -q "xdg_toplevel$id\\.set_title(\" Farbkreis, Netscape-Farben" "$work/program.log" ||
     fail "the window's title is not the program's caption"
 
   # Still up a second later, with its chart drawn.

@@ -71,9 +71,16 @@ check_contents() {
   [ -n "$(field Description)" ] || fail "no Description"
   # Libraries from dpkg-shlibdeps, with the X11 platform plugin's package among them, and the
   # font the layout was measured with.
-  local depends package
+  # The Qt packages are named as this system names them (Debian 13's libqt6core6t64): the
+  # ones that hold the Qt libraries here.
+  local depends package library qt_packages=()
   depends=$(field Depends)
-  for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation; do
+  for library in libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6; do
+    package=$(dpkg-query -S "*/$library" 2>/dev/null | sed -n '1s/[:,].*//p')
+    [ -n "$package" ] || fail "no installed package holds $library"
+    qt_packages+=("$package")
+  done
+  for package in "${qt_packages[@]}" libc6 fonts-liberation; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
   done
 
