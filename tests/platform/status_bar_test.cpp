@@ -63,7 +63,7 @@ TEST(StatusBarTest, EachTextTakesTheLargestFontThatFitsAndTheRestIsShortened) {
     }
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
     ASSERT_NE(accessible, nullptr);
-    EXPECT_EQ(accessible->text(QAccessible::Name), c.text) << name;
+    EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), name);
   }
 }
 
