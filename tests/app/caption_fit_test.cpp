@@ -54,18 +54,7 @@ class CaptionFitTest : public FormTest {
     ShowWidestReadout(form().StatusBar);
   }
 
-  // Every control that shows a caption: the top bar's, the labels over the strips and the
-  // status bar's text panels.
-  std::vector<QWidget*> Captioned() {
-    TsvgForm& f = form();
-    std::vector<QWidget*> captioned = {f.AchromLabel, f.AllRButton, f.NetRButton,
-                                       f.svgRButton,  f.ExitButton, f.SVGLabel,
-                                       f.sortLabel,   f.nachLabel,  f.HSILabel};
-    for (int i = 0; i < f.StatusBar->PanelCount(); ++i)
-      if (qobject_cast<QLabel*>(f.StatusBar->PanelWidget(i)))
-        captioned.push_back(f.StatusBar->PanelWidget(i));
-    return captioned;
-  }
+  std::vector<QWidget*> Captioned() { return CaptionedControls(form()); }
 };
 
 TEST_F(CaptionFitTest, WindowUsesTheFaceOfThisRun) {

@@ -11,6 +11,10 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 #include <map>
+#include <vector>
+
+#include "app/svg_form.h"
+#include "platform/qt/status_bar.h"
 
 struct CaptionLine {
   QString text;       // as drawn, the accelerator's "&" taken out
@@ -96,4 +100,16 @@ inline QRgb MostCommonColour(const QImage& image, const QRect& area) {
   return std::max_element(counts.begin(), counts.end(),
                           [](const auto& a, const auto& b) { return a.second < b.second; })
       ->first;
+}
+
+// Every control of the window that shows a caption: the top bar's, the labels over the strips
+// and the status bar's text panels.
+inline std::vector<QWidget*> CaptionedControls(const TsvgForm& f) {
+  std::vector<QWidget*> captioned = {f.AchromLabel, f.AllRButton, f.NetRButton,
+                                     f.svgRButton,  f.ExitButton, f.SVGLabel,
+                                     f.sortLabel,   f.nachLabel,  f.HSILabel};
+  for (int i = 0; i < f.StatusBar->PanelCount(); ++i)
+    if (qobject_cast<QLabel*>(f.StatusBar->PanelWidget(i)))
+      captioned.push_back(f.StatusBar->PanelWidget(i));
+  return captioned;
 }
