@@ -93,9 +93,7 @@ TEST(DesktopSchemeTest, DesignedPaletteIsTheDefaultLightFace) {
 TEST_F(ReadoutTest, EveryTextStandsOutFromItsOwnBackground) {
   // A button held on red's marker fills the five read-out panels.
   Press(OnChart(592, 338));
-  for (int i : {TsvgForm::kNumberPanel, TsvgForm::kNamePanel, TsvgForm::kHexPanel,
-                TsvgForm::kRgbPanel, TsvgForm::kAnglePanel})
-    ASSERT_FALSE(panel(i).isEmpty()) << "panel " << i;
+  for (int i : panels::kReadout) ASSERT_FALSE(panel(i).isEmpty()) << "panel " << i;
   const QImage shot = form().grab().toImage().convertToFormat(QImage::Format_RGB32);
   for (QWidget* control : CaptionedControls(form())) {
     const QPoint origin = control->mapTo(&form(), QPoint(0, 0));
