@@ -1,8 +1,6 @@
 // farbkreis: a colour chart of the named SVG colours, the web-safe palette and a colour wheel.
 #include <QApplication>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleFactory>
 #include <iostream>
 #include <span>
 
@@ -11,6 +9,7 @@
 #include "app/svg_form.h"
 #include "app/window_placement.h"
 #include "platform/core/termination_request.h"
+#include "platform/qt/designed_look.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/termination.h"
 
@@ -25,10 +24,7 @@ int main(int argc, char* argv[]) {
   }
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
-  // One look on every desktop: the chart's colours are exact, so the frame around them stays
-  // the same light face whatever the desktop theme.
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  QApplication::setPalette(QApplication::style()->standardPalette());
+  UseDesignedLook();
   InstallDesktopMessageBoxes();
   WatchTerminationSignals();
 

@@ -64,14 +64,19 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, const QRect& geometry
     box.setWidth(needed);
     box.moveLeft(std::clamp(box.left(), room.left, std::max(room.left, room.End() - needed)));
   }
+  // Nor does a box designed wider than its room reach past it: what lies beyond is not shown.
+  box.setLeft(std::max(box.left(), room.left));
+  box.setRight(std::min(box.right(), room.End() - 1));
   label->setGeometry(box);
   return label;
 }
 
 // Radio buttons keep their place and grow to show their whole caption, indicator included,
-// up to the next control on their right (`roomRight`, exclusive).
+// up to the next control on their right (`roomRight`, exclusive). A face whose line, centred in
+// the button, would reach below the parent's bottom (`roomBottom`, exclusive) lifts the button
+// until its descenders and the accelerator's underline show.
 QRadioButton* MakeRadio(QWidget* parent, const QString& caption, const QRect& geometry,
-                        int roomRight) {
+                        int roomRight, int roomBottom) {
   auto* button = new QRadioButton(caption, parent);
   button->setFont(FitFont(button->font(), roomRight - geometry.left(), [button](const QFont& font) {
     button->setFont(font);
@@ -79,6 +84,9 @@ QRadioButton* MakeRadio(QWidget* parent, const QString& caption, const QRect& ge
   }));
   QRect box = geometry;
   box.setWidth(std::max(box.width(), button->sizeHint().width()));
+  const int lineHeight = button->fontMetrics().height();
+  const int lineBottom = box.top() + (box.height() - lineHeight + 1) / 2 + lineHeight;
+  box.moveTop(box.top() - std::max(0, lineBottom - roomBottom));
   button->setGeometry(box);
   return button;
 }
@@ -133,12 +141,13 @@ void TsvgForm::CreateTopPanel() {
   LogoImage->SetPicture(LogoPicture());
 
   // Left to right: Farbkreis, Netscape, SVG, then the exit button.
+  const int panelBottom = layout::kTopPanelHeight;
   AllRButton = MakeRadio(TopPanel, QStringLiteral("&Farbkreis+Graulinie"), layout::kAllRButton,
-                         layout::kNetRButton.left());
+                         layout::kNetRButton.left(), panelBottom);
   svgRButton = MakeRadio(TopPanel, QStringLiteral("nur benannte &SVG-Farben"), layout::kSvgRButton,
-                         layout::kExitButton.left());
+                         layout::kExitButton.left(), panelBottom);
   NetRButton = MakeRadio(TopPanel, QStringLiteral("nur &Netscape-Farben"), layout::kNetRButton,
-                         layout::kSvgRButton.left());
+                         layout::kSvgRButton.left(), panelBottom);
   svgRButton->setChecked(true);
 
   ExitButton = new QPushButton(QStringLiteral("&Ende"), TopPanel);

@@ -39,6 +39,11 @@ TEST_PACKAGES+=(python3-xlib)
 # lintian), the manual page (groff, man) and Wayland.
 TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file lintian groff-base man-db)
 TEST_PACKAGES+=(weston qt6-wayland)
+# The caption tests show the window in each sans-serif face a desktop may give it.
+TEST_PACKAGES+=(fonts-dejavu-core fonts-noto-core fonts-freefont-ttf)
+# The theme tests: the gtk3 platform theme (GTK 3 brings its dark and high-contrast themes
+# with it) and the Adwaita Qt styles.
+TEST_PACKAGES+=(qt6-gtk-platformtheme adwaita-qt6)
 # scripts/test checks the formatting of the C++ sources first.
 TEST_PACKAGES+=(clang-format)
 # The fuzz run: libFuzzer comes with clang's run-time libraries. Both names follow the

@@ -8,7 +8,7 @@ namespace {
 // Closing up by half a pixel a letter keeps words readable; beyond that the face shrinks.
 constexpr int kSpacingSteps = 5;
 constexpr qreal kSpacingStep = -0.1;
-// Below this the caption is no longer legible; it is shown at this size and may clip.
+// Below this a caption is no longer legible; it is shown at this size and may clip.
 constexpr int kSmallestPixelSize = 6;
 
 }  // namespace
@@ -32,4 +32,12 @@ QFont FitFont(const QFont& base, int room, const std::function<int(const QFont&)
 QFont FitTextFont(const QFont& base, int room, const QString& text) {
   return FitFont(base, room,
                  [&text](const QFont& font) { return QFontMetrics(font).horizontalAdvance(text); });
+}
+
+FittedLine FitLine(const QFont& base, int room, const QString& text) {
+  const QFont fitted = FitTextFont(base, room, text);
+  if (QFontMetrics(fitted).horizontalAdvance(text) <= room) return {fitted, text};
+  QFont smallest = base;
+  smallest.setPixelSize(kSmallestPixelSize);
+  return {smallest, QFontMetrics(smallest).elidedText(text, Qt::ElideRight, room)};
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Captions are laid out for one font but shown in whatever sans-serif face the system has.
 // A caption keeps its font when it fits its room; otherwise its letters close up a little,
-// then it takes a pixel size smaller, and so on, until it fits.
+// then it takes a pixel size smaller, and so on, until it fits. A line that does not fit even
+// at the smallest legible size is cut short with an ellipsis instead.
 
 #include <QFont>
 #include <QString>
@@ -13,3 +14,11 @@ QFont FitFont(const QFont& base, int room, const std::function<int(const QFont&)
 
 // The same for a plain line of text, measured as it is drawn ("&" counts as a letter).
 QFont FitTextFont(const QFont& base, int room, const QString& text);
+
+// A line of text as it is shown in `room` pixels: in the fitted font when that makes it fit;
+// otherwise shortened with an ellipsis at the smallest legible size, letters evenly spaced.
+struct FittedLine {
+  QFont font;
+  QString text;
+};
+FittedLine FitLine(const QFont& base, int room, const QString& text);

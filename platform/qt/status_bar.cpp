@@ -36,28 +36,31 @@ TStatusBar::TStatusBar(std::vector<TStatusPanel> panels, QWidget* parent)
 }
 
 QString TStatusBar::PanelText(int index) const {
-  if (const auto* label = qobject_cast<const QLabel*>(widgets_.at(index))) return label->text();
-  return {};
+  return panels_.at(index).text;
 }
 
 void TStatusBar::SetPanelText(int index, const QString& text) {
   if (auto* label = qobject_cast<QLabel*>(widgets_.at(index))) {
-    label->setText(text);
-    FitText(label);
+    panels_.at(index).text = text;
+    ShowText(label, text);
   }
 }
 
-void TStatusBar::FitText(QLabel* label) const {
+void TStatusBar::ShowText(QLabel* label, const QString& text) const {
   // Each text starts again from the bar's font, so a short one is never shown smaller than
   // it needs to be. A label inherits the font until it needs a fitted one of its own.
   const int room = label->contentsRect().width() - label->indent();
+  const FittedLine fitted = FitLine(font(), room, text);
   // The read-out changes on every pointer move: touch the label's font only when it changes.
-  const QFont fitted = FitTextFont(font(), room, label->text());
-  if (fitted == font()) {
+  if (fitted.font == font()) {
     if (label->testAttribute(Qt::WA_SetFont)) label->setFont(QFont());
-  } else if (label->font() != fitted) {
-    label->setFont(fitted);
+  } else if (label->font() != fitted.font) {
+    label->setFont(fitted.font);
   }
+  label->setText(fitted.text);
+  // A shortened text is read out whole; otherwise the label's own text is its name.
+  const QString name = fitted.text == text ? QString() : text;
+  if (label->accessibleName() != name) label->setAccessibleName(name);
 }
 
 void TStatusBar::resizeEvent(QResizeEvent* event) {
@@ -74,7 +77,7 @@ void TStatusBar::LayoutPanels() {
     const bool last = i + 1 == widgets_.size();
     const int width = last ? std::max(0, this->width() - left) : panels_[i].width;
     widgets_[i]->setGeometry(left, kTopMargin, width, height() - kTopMargin);
-    if (auto* label = qobject_cast<QLabel*>(widgets_[i])) FitText(label);
+    if (auto* label = qobject_cast<QLabel*>(widgets_[i])) ShowText(label, panels_[i].text);
     left += width;
   }
 }

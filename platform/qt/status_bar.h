@@ -2,7 +2,9 @@
 // A status bar of fixed panels laid out from the left; the last panel reaches the right edge.
 // Text panels are labels, so a screen reader reads them as they change; owner-drawn panels
 // are plain button-face rectangles that never show text. A text too wide for its panel in the
-// bar's font is shown in a fitted one (narrower spacing, then smaller), never clipped.
+// bar's font is shown in a fitted one (narrower spacing, then smaller); one too long even for
+// the smallest legible size is shortened with an ellipsis, and its panel still tells a screen
+// reader the whole text.
 
 #include <QString>
 #include <QWidget>
@@ -28,6 +30,7 @@ class TStatusBar : public QWidget {
   TStatusBar(std::vector<TStatusPanel> panels, QWidget* parent = nullptr);
 
   int PanelCount() const { return static_cast<int>(widgets_.size()); }
+  // The panel's whole text, as it was set, however it is shown.
   QString PanelText(int index) const;
   void SetPanelText(int index, const QString& text);
   // The panel's widget, for geometry checks and accessibility.
@@ -38,7 +41,7 @@ class TStatusBar : public QWidget {
 
  private:
   void LayoutPanels();
-  void FitText(QLabel* label) const;
+  void ShowText(QLabel* label, const QString& text) const;
 
   std::vector<TStatusPanel> panels_;
   std::vector<QWidget*> widgets_;

@@ -1,6 +1,6 @@
-// Every caption shows whole, inside its box and clear of its neighbours, in whichever sans-serif
-// face fontconfig gives. ctest runs this once with DejaVu Sans only and once with Liberation
-// Sans (FONTCONFIG_FILE); FARBKREIS_EXPECTED_FONT names the face the run must see.
+// Every caption shows whole, its ink inside the part of its control the screen shows and clear
+// of its neighbours, in whichever sans-serif face fontconfig gives. ctest runs this once per
+// face (FONTCONFIG_FILE); FARBKREIS_EXPECTED_FONT names the face the run must see.
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -15,6 +15,7 @@
 
 #include "platform/qt/image_control.h"
 #include "readout/status_panels.h"
+#include "tests/app/caption_ink.h"
 #include "tests/app/form_fixture.h"
 #include "tests/app/picture_match.h"
 
@@ -29,36 +30,13 @@ void ShowWidestReadout(TStatusBar* bar) {
   bar->SetPanelText(panels::kAngle, QStringLiteral("360º"));
 }
 
-// Where a control draws its caption, in its parent's coordinates.
-QRect CaptionRect(QWidget* control) {
-  QStyleOptionButton option;
-  option.initFrom(control);
-  QString text;
-  QRect room;
-  if (auto* label = qobject_cast<QLabel*>(control)) {
-    text = label->text();
-    room = label->contentsRect();
-    // The indent moves the text away from the side it is aligned to; the labels without a
-    // frame leave it unset, which means none.
-    const int indent = std::max(0, label->indent());
-    if (label->alignment() & Qt::AlignLeft) room.setLeft(room.left() + indent);
-    if (label->alignment() & Qt::AlignRight) room.setRight(room.right() - indent);
-  } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
-    text = radio->text().remove('&');
-    room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-  } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-    text = button->text().remove('&');
-    room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-  }
-  // Only the width matters: a line's height includes leading that no glyph fills.
-  const QSize size(control->fontMetrics().horizontalAdvance(text), room.height());
-  const Qt::Alignment alignment = qobject_cast<QLabel*>(control)
-                                      ? qobject_cast<QLabel*>(control)->alignment()
-                                      : Qt::AlignLeft | Qt::AlignVCenter;
-  // A caption wider than its room would spill out of it; the rect shows by how much.
-  QRect drawn = QStyle::alignedRect(Qt::LeftToRight, alignment, size, room);
-  if (size.width() > room.width()) drawn.moveLeft(room.left());
-  return drawn.translated(control->pos());
+std::string Describe(const QRect& r) {
+  return QStringLiteral("(%1,%2)-(%3,%4)")
+      .arg(r.left())
+      .arg(r.top())
+      .arg(r.right())
+      .arg(r.bottom())
+      .toStdString();
 }
 
 // A control's name for messages; the status bar's panels are known by their text.
@@ -69,17 +47,6 @@ std::string Name(const QWidget* control) {
   return "a blank panel";
 }
 
-// Every control that shows a caption, the status bar's panels included.
-std::vector<QWidget*> CaptionedControls(TsvgForm& f) {
-  std::vector<QWidget*> captioned = {f.AchromLabel, f.AllRButton, f.NetRButton,
-                                     f.svgRButton,  f.ExitButton, f.SVGLabel,
-                                     f.sortLabel,   f.nachLabel,  f.HSILabel};
-  for (int i = 0; i < f.StatusBar->PanelCount(); ++i)
-    if (qobject_cast<QLabel*>(f.StatusBar->PanelWidget(i)))
-      captioned.push_back(f.StatusBar->PanelWidget(i));
-  return captioned;
-}
-
 class CaptionFitTest : public FormTest {
  protected:
   void SetUp() override {
@@ -87,6 +54,8 @@ class CaptionFitTest : public FormTest {
     OpenForm();
     ShowWidestReadout(form().StatusBar);
   }
+
+  std::vector<QWidget*> Captioned() { return CaptionedControls(form()); }
 };
 
 TEST_F(CaptionFitTest, WindowUsesTheFaceOfThisRun) {
@@ -95,23 +64,22 @@ TEST_F(CaptionFitTest, WindowUsesTheFaceOfThisRun) {
   EXPECT_EQ(QFontInfo(form().font()).family().toStdString(), expected);
 }
 
-TEST_F(CaptionFitTest, EveryCaptionShowsWholeInsideItsBoxAndClearOfItsNeighbours) {
+TEST_F(CaptionFitTest, EveryCaptionsInkShowsWholeAndClearOfItsNeighbours) {
   TsvgForm& f = form();
-  for (QWidget* control : CaptionedControls(f)) {
+  for (QWidget* control : Captioned()) {
     const std::string name = Name(control);
-    const QRect caption = CaptionRect(control);
-    // Whole and inside its own box...
-    EXPECT_TRUE(control->geometry().contains(caption)) << name;
-    // ... which its parent shows...
-    EXPECT_GE(caption.left(), 0) << name;
-    EXPECT_LE(caption.right(), control->parentWidget()->width() - 1) << name;
-    // ... and no other control of the same parent covers.
+    const QRect ink = CaptionInk(control);
+    // Inside the part of its box that its parents show...
+    EXPECT_TRUE(VisiblePart(control).contains(ink))
+        << name << ": ink " << Describe(ink) << ", shown " << Describe(VisiblePart(control));
+    // ... and under no other control of the same parent.
+    const QRect inParent = ink.translated(control->pos());
     for (QWidget* other :
          control->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
       if (other == control || !other->isVisible()) continue;
       // The labels over the strips are stacked one caption under the other.
       if (control->parentWidget() == f.RightPanel && qobject_cast<QLabel*>(other)) continue;
-      EXPECT_FALSE(other->geometry().intersects(caption)) << name << " runs under " << Name(other);
+      EXPECT_FALSE(other->geometry().intersects(inParent)) << name << " runs under " << Name(other);
     }
   }
   // The captioned controls of the top bar keep clear of one another.
@@ -123,17 +91,33 @@ TEST_F(CaptionFitTest, EveryCaptionShowsWholeInsideItsBoxAndClearOfItsNeighbours
           << Name(topBar[i]) << " and " << Name(topBar[j]);
 }
 
-// The window in Liberation Sans, the face the layout's boxes were measured in: any change of a pixel
-// shows here, except that the text is compared by where its ink lies and how much of it there
-// is, which holds across font renderer versions. On a difference the grab is saved beside the
-// test for a look.
+// The caption drawn whole is what the control paints where it shows, so the test above judges
+// what the screen shows.
+TEST_F(CaptionFitTest, CaptionDrawnWholeIsWhatTheControlPaints) {
+  for (QWidget* control : Captioned()) {
+    // A push button's face is shaded: its caption cannot be told from it by colour alone.
+    if (qobject_cast<QPushButton*>(control)) continue;
+    const QImage alone = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect room = CaptionLineOf(control).room.intersected(alone.rect());
+    const QRgb background = MostCommonColour(alone, room);
+    QRect painted;
+    for (int y = room.top(); y <= room.bottom(); ++y)
+      for (int x = room.left(); x <= room.right(); ++x)
+        if ((alone.pixel(x, y) | 0xFF000000) != background) painted |= QRect(x, y, 1, 1);
+    EXPECT_EQ(Describe(painted), Describe(CaptionInk(control).intersected(room))) << Name(control);
+  }
+}
+
+// The window in Liberation Sans, the face the layout's boxes were measured in: any change of a
+// pixel shows here, except that the text is compared by where its ink lies and how much of it
+// there is, which holds across font renderer versions. On a difference the grab is saved beside
+// the test for a look.
 TEST_F(CaptionFitTest, LiberationWindowMatchesTheReference) {
   std::vector<TextArea> text;
-  for (QWidget* control : CaptionedControls(form())) {
-    // A glyph may reach a pixel or two past its advance; the control clips it.
-    const QRect area = CaptionRect(control).adjusted(-2, 0, 2, 0) & control->geometry();
-    text.push_back({QRect(control->parentWidget()->mapTo(&form(), area.topLeft()), area.size()),
-                    Name(control)});
+  for (QWidget* control : Captioned()) {
+    // Another renderer may shade a pixel or two beyond today's ink; the control clips it.
+    const QRect area = CaptionInk(control).adjusted(-2, -2, 2, 2) & control->rect();
+    text.push_back({QRect(control->mapTo(&form(), area.topLeft()), area.size()), Name(control)});
   }
   const QImage reference(QStringLiteral(FARBKREIS_SOURCE_DIR "/tests/app/liberation_window.png"));
   ASSERT_FALSE(reference.isNull());

@@ -33,6 +33,13 @@ class ViewsTest : public FormTest {
     const QImage shot = form().grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect visible(0, 1, 673, 673);
     EXPECT_EQ(shot.copy(visible.translated(1, 24)), chart.copy(visible));
+    // The grey line and the strips show whole, pixel for pixel.
+    for (const TImage* image : {form().AchromImage, form().Sort0Image, form().Sort1Image,
+                                form().Sort2Image, form().Sort3Image}) {
+      const QImage picture = image->Picture().convertToFormat(QImage::Format_RGB32);
+      const QRect onScreen(image->mapTo(&form(), QPoint(0, 0)), picture.size());
+      EXPECT_EQ(shot.copy(onScreen), picture) << image->objectName().toStdString();
+    }
   }
 };
 

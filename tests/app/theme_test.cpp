@@ -1,0 +1,117 @@
+// The window keeps its designed light face whatever colour scheme, style or contrast setting
+// the desktop asks for: every text stands out from its own background, and the chart, the grey
+// line and the strips stay exact (the views' tests run in this program too). ctest runs it once
+// per scheme; FARBKREIS_DESKTOP_* name what the desktop of a run must have asked for.
+#include <QApplication>
+#include <QStyle>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/qt/designed_look.h"
+#include "tests/app/caption_ink.h"
+#include "tests/app/readout_fixture.h"
+
+namespace {
+
+// What the desktop asked for, seen before the program applies its own look.
+struct DesktopScheme {
+  QString style;
+  QPalette palette;
+  QFont font;
+};
+DesktopScheme& Desktop() {
+  static DesktopScheme desktop;
+  return desktop;
+}
+
+// The program's start: its look is set once, before any window.
+class DesignedLookEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    Desktop() = {QApplication::style()->name(), QApplication::palette(), QApplication::font()};
+    UseDesignedLook();
+  }
+};
+[[maybe_unused]] const auto* const kDesignedLook =
+    ::testing::AddGlobalTestEnvironment(new DesignedLookEnvironment);
+
+// WCAG's relative luminance and contrast ratio.
+double Luminance(QRgb colour) {
+  const auto channel = [](int value) {
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) +
+         0.0722 * channel(qBlue(colour));
+}
+double Contrast(QRgb a, QRgb b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::string Hex(QRgb colour) {
+  return QColor(colour).name().toStdString();
+}
+
+TEST(DesktopSchemeTest, TheSchemeOfThisRunIsInForceAndTheProgramKeepsItsStyle) {
+  const char* dark = std::getenv("FARBKREIS_DESKTOP_DARK");
+  const char* style = std::getenv("FARBKREIS_DESKTOP_STYLE");
+  const char* font = std::getenv("FARBKREIS_DESKTOP_FONT");
+  if (!dark && !style && !font) GTEST_SKIP() << "the desktop's default scheme";
+  const QPalette& desktop = Desktop().palette;
+  if (dark) {
+    EXPECT_GT(Luminance(desktop.color(QPalette::WindowText).rgb()),
+              Luminance(desktop.color(QPalette::Window).rgb()))
+        << "the desktop's palette is not dark";
+  }
+  if (style) {
+    EXPECT_EQ(Desktop().style.toStdString(), style);
+  }
+  // The gtk3 platform theme shows itself by the desktop font it hands on.
+  if (font) {
+    EXPECT_EQ(Desktop().font.family().toStdString(), font);
+  }
+  EXPECT_EQ(QApplication::style()->name().toStdString(), "fusion");
+}
+
+// Under the desktop's default scheme the designed palette is the one the window had from Qt,
+// colour for colour, so no pixel of it changes there.
+TEST(DesktopSchemeTest, DesignedPaletteIsTheDefaultLightFace) {
+  if (std::getenv("FARBKREIS_DESKTOP_DARK") || std::getenv("FARBKREIS_DESKTOP_STYLE") ||
+      std::getenv("FARBKREIS_DESKTOP_FONT"))
+    GTEST_SKIP() << "the desktop asks for a scheme of its own";
+  const QPalette designed = DesignedPalette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto r = static_cast<QPalette::ColorRole>(role);
+      EXPECT_EQ(designed.color(group, r).name(QColor::HexArgb).toStdString(),
+                Desktop().palette.color(group, r).name(QColor::HexArgb).toStdString())
+          << "group " << group << ", role " << role;
+    }
+}
+
+TEST_F(ReadoutTest, EveryTextStandsOutFromItsOwnBackground) {
+  // A button held on red's marker fills the five read-out panels.
+  Press(OnChart(592, 338));
+  for (int i : panels::kReadout) ASSERT_FALSE(panel(i).isEmpty()) << "panel " << i;
+  const QImage shot = form().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (QWidget* control : CaptionedControls(form())) {
+    const QPoint origin = control->mapTo(&form(), QPoint(0, 0));
+    const QRect shown = VisiblePart(control);
+    const QRect ink = CaptionInk(control).intersected(shown).translated(origin);
+    const QRect room = CaptionLineOf(control).room.intersected(shown).translated(origin);
+    const QRgb background = MostCommonColour(shot, room);
+    // The ink's own colour is where the letters are solid: the pixel that differs most.
+    QRgb strongest = background;
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+      for (int x = ink.left(); x <= ink.right(); ++x)
+        if (Contrast(shot.pixel(x, y), background) > Contrast(strongest, background))
+          strongest = shot.pixel(x, y);
+    EXPECT_GE(Contrast(strongest, background), 3.0)
+        << control->objectName().toStdString() << " \"" << CaptionLineOf(control).text.toStdString()
+        << "\": ink " << Hex(strongest) << " on " << Hex(background);
+  }
+  Release(OnChart(592, 338));
+}
+
+}  // namespace
