@@ -25,10 +25,10 @@ need_packages() {
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation)
 # What the tests and benchmarks need on top.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils)
-# The faces the caption tests draw in (tests/app/CMakeLists.txt): DejaVu Sans, and Liberation
-# Sans, which the program itself needs. fontconfig needs some font but not DejaVu: on Debian 13
-# Liberation alone satisfies it.
-TEST_PACKAGES+=(fonts-dejavu-core fonts-liberation)
+# The faces the caption tests show the window in (tests/app/CMakeLists.txt): Liberation Sans,
+# the design face the program itself needs, DejaVu Sans, Noto Sans and FreeSans. fontconfig
+# needs some font but not DejaVu: on Debian 13 Liberation alone satisfies it.
+TEST_PACKAGES+=(fonts-liberation fonts-dejavu-core fonts-noto-core fonts-freefont-ttf)
 # A real window manager for the placement test on small screens.
 TEST_PACKAGES+=(openbox)
 # The real-window test reads the status bar through the accessibility bus.
@@ -39,8 +39,6 @@ TEST_PACKAGES+=(python3-xlib)
 # lintian), the manual page (groff, man) and Wayland.
 TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file lintian groff-base man-db)
 TEST_PACKAGES+=(weston qt6-wayland)
-# The caption tests show the window in each sans-serif face a desktop may give it.
-TEST_PACKAGES+=(fonts-dejavu-core fonts-noto-core fonts-freefont-ttf)
 # The theme tests: the gtk3 platform theme (GTK 3 brings its dark and high-contrast themes
 # with it) and the Adwaita Qt styles.
 TEST_PACKAGES+=(qt6-gtk-platformtheme adwaita-qt6)
