@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,7 +17,7 @@ namespace {
 constexpr char kVersion[] = FARBKREIS_VERSION;
 
 void WriteUsage(std::ostream& out) {
-  std::filesystem::path installed = InstalledColorNameFile();
+  std::string installed = InstalledColorNameFile();
   if (installed.empty()) installed = "share/farbkreis/ColorNames.txt";
   out << "Usage: farbkreis [--help | --version]\n"
          "\n"
@@ -29,7 +28,7 @@ void WriteUsage(std::ostream& out) {
          "The named colours come from ColorNames.txt in the working directory or, where there\n"
          "is none, from the list installed with the program:\n"
          "  "
-      << installed.lexically_normal().string()
+      << installed
       << "\n"
          "\n"
          "Keys (with or without Alt):\n"

@@ -100,13 +100,13 @@ def right_panel_left(shot, origin):
     return None
 
 
-def settled(session, want, view="named"):
+def settled(session, want, view="named", timeout=20):
     """The screen once the window has reached the wanted state, 'normal' (700 wide),
     'maximised' (decorated, over the output's width) or 'full' (no title bar), and shows the
-    view's landmark: red's marker, or the wheel's black centre. Gives up after 20 seconds."""
+    view's landmark: red's marker, or the wheel's black centre. Gives up after `timeout` seconds."""
     landmark = {"named": ((1 + 592, 24 + 338), (255, 0, 0)),
                 "wheel": ((1 + 336, 24 + 336), BLACK)}[view]
-    deadline = time.monotonic() + 20
+    deadline = time.monotonic() + timeout
     last = None
     while time.monotonic() < deadline and session.alive():
         shot = session.screenshot()
@@ -160,9 +160,16 @@ def exercise(session, want, label):
     origin = None
     for keys, view in ((None, "named"), ("f", "wheel"), ("s", "named")):
         if keys:
-            session.click(origin[0] + 1 + 592, origin[1] + 24 + 338)
-            session.key(keys)
-        shot, origin, width, reached = settled(session, want, view)
+            # Right after a state change weston may not have given the window the keyboard
+            # yet, and a key typed then goes nowhere: press and type again, a few times.
+            for _ in range(3):
+                session.click(origin[0] + 1 + 592, origin[1] + 24 + 338)
+                session.key(keys)
+                shot, origin, width, reached = settled(session, want, view, timeout=7)
+                if reached or not session.alive() or origin is None:
+                    break
+        else:
+            shot, origin, width, reached = settled(session, want, view)
         check(reached and session.alive(), f"{label}: alive, window {want}, {view} view")
         if origin is None:
             return None, None
