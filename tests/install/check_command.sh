@@ -13,7 +13,6 @@ source "$here/x_session.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/farbkreis-command.XXXXXX")
 cleanup() {
   [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
-  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -85,7 +84,7 @@ fi
 APP_PID=
 
 # An argument the program does not know is ignored: the window opens on a real X server.
-start_xvfb "$work"
+need_x_display || exit 1
 (cd "$source/data" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
    "$program" --bogus) >"$work/program.log" 2>&1 &
 APP_PID=$!

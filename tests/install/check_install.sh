@@ -29,10 +29,9 @@ icon_sizes=(16 32 48 64 128 256 512)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/farbkreis-install.XXXXXX")
 cleanup() {
-  # A program that has ended already must not stop the clean-up before the X server goes.
+  # A program that has ended already must not stop the clean-up.
   [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
   [ -n "${WESTON_PID:-}" ] && kill "$WESTON_PID" 2>/dev/null && wait "$WESTON_PID" 2>/dev/null
-  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -206,7 +205,7 @@ check_launch() {
   [ -x "$program" ] || { fail "Exec's program $program is not there"; return; }
   [ -d "$root$path" ] || { fail "Path's folder $root$path is not there"; return; }
 
-  start_xvfb "$work"
+  need_x_display || exit 1
   (cd "$root$path" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program") \
     >"$work/program.log" 2>&1 &
   APP_PID=$!
@@ -347,7 +346,7 @@ check_chart_and_close() {
 }
 
 check_lookup() {
-  start_xvfb "$work"
+  need_x_display || exit 1
   local list=$installed/share/farbkreis/ColorNames.txt
 
   echo "installed program, empty folder:"

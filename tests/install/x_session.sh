@@ -1,30 +1,11 @@
-# Sourced by the install tests: a private X server and the program's window on it.
+# Sourced by the install tests: the program's window on the test's private X server.
 
-# start_xvfb WORKDIR: starts Xvfb on a display it picks itself (so that parallel tests never
-# collide) and exports DISPLAY. XVFB_PID is set for stop_xvfb.
-start_xvfb() {
-  local workdir=$1 number_file="$1/display-number"
-  : >"$number_file"
-  # -noreset: without it the server drops its state whenever the last client leaves.
-  Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset 9>"$number_file" \
-    2>"$workdir/xvfb.log" &
-  XVFB_PID=$!
-  local tries=0
-  until grep -q '^[0-9][0-9]*$' "$number_file"; do
-    if ! kill -0 "$XVFB_PID" 2>/dev/null || [ $((tries += 1)) -gt 100 ]; then
-      echo "Xvfb did not start:" >&2
-      cat "$workdir/xvfb.log" >&2
-      return 1
-    fi
-    sleep 0.1
-  done
-  export DISPLAY=":$(cat "$number_file")"
-}
-
-stop_xvfb() {
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
-  XVFB_PID=
-  return 0
+# The X server is the test's own, started around the whole script by tests/support/on_xvfb.py
+# (see CMakeLists.txt): the one starter every test shares.
+need_x_display() {
+  [ -n "${DISPLAY:-}" ] && return 0
+  echo "no X server: run this step under tests/support/on_xvfb.py" >&2
+  return 1
 }
 
 # wait_for_main_window PID: sets MAIN_WINDOW to the X id of the program's main window once it
