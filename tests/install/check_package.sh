@@ -219,12 +219,13 @@ isolate_system() {
   done
 }
 
-# in_system PATH: PATH exists in the system's own tree, as it was before the overlays.
+# in_system PATH: PATH exists in the system's own tree, as it was before the overlays, or was
+# made inside them before the install (see check_apt_isolated).
 in_system() {
   local tree=${1#/}
   tree=${tree%%/*}
   local lower=$work/overlay/$tree/lower${1#/"$tree"}
-  [ -e "$lower" ] || [ -L "$lower" ]
+  [ -e "$lower" ] || [ -L "$lower" ] || grep -Fxq -- "$1" "$work/before-install.txt" 2>/dev/null
 }
 
 # Package managers' own records: written by any install and purge, and allowed to name the
@@ -248,6 +249,15 @@ check_apt_isolated() {
     echo "SKIP: farbkreis is installed on this machine; the install would only replace it"
     exit 77
   fi
+  # The manual pages' database as the check below leaves it: on a machine where man-db never
+  # ran, mandb makes its cache folders first, and those are not the package's.
+  mandb --quiet >/dev/null 2>&1 || true
+  local tree
+  for tree in "${isolated_trees[@]}"; do
+    [ -d "$work/overlay/$tree/upper" ] || continue
+    find "$work/overlay/$tree/upper" -mindepth 1 -printf "/$tree/%P\n"
+  done >"$work/before-install.txt"
+
   local apt=(apt-get -y -q --no-install-recommends -o DPkg::Lock::Timeout=300)
   if ! "${apt[@]}" install "$deb" >"$work/apt.log" 2>&1; then
     cat "$work/apt.log" >&2
@@ -282,7 +292,7 @@ check_apt_isolated() {
   [ -z "$(man -w farbkreis 2>/dev/null)" ] || fail "man -w still finds farbkreis"
 
   # What the overlays hold now is what install and purge changed together.
-  local tree entry relative
+  local entry relative
   for tree in "${isolated_trees[@]}"; do
     [ -d "$work/overlay/$tree/upper" ] || continue
     while IFS= read -r -d '' entry; do
