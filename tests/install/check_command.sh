@@ -8,6 +8,7 @@ set -euo pipefail
 
 program=$1 source=$2 version=$3
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/checks.sh"
 source "$here/x_session.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/farbkreis-command.XXXXXX")
@@ -16,12 +17,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # A runtime folder of our own: no compositor of the machine's can answer in it.
 runtime=$work/runtime
@@ -99,8 +94,4 @@ else
 fi
 APP_PID=
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed" >&2
-  exit 1
-fi
-echo "command line: all checks passed"
+finish_checks "command line"

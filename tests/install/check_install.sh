@@ -22,6 +22,7 @@ set -euo pipefail
 
 step=$1 build=$2 source=$3 prefix=$4
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/checks.sh"
 source "$here/x_session.sh"
 
 app_id=org.example.farbkreis
@@ -35,12 +36,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 root=$work/root
 if ! DESTDIR=$root cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
@@ -401,8 +396,4 @@ case $step in
   *) echo "unknown step '$step'" >&2; exit 2 ;;
 esac
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed" >&2
-  exit 1
-fi
-echo "$step: all checks passed"
+finish_checks "$step"

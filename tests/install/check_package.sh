@@ -27,16 +27,11 @@
 set -euo pipefail
 
 step=$1 build=$2 version=$3
+source "$(dirname "$0")/checks.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/farbkreis-deb.XXXXXX")
 # Inside the namespace $work/overlay holds the overlays' mounts: unmount them first, and never
 # let rm cross into another file system.
 trap 'umount --recursive --lazy "$work/overlay" 2>/dev/null || true; rm -rf --one-file-system "$work"' EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # make_package FOLDER UMASK TZ: cpack writes the package into FOLDER as a builder with that
 # umask and time zone would, with no SOURCE_DATE_EPOCH of its own.
@@ -326,8 +321,4 @@ case $step in
   *) echo "unknown step '$step'" >&2; exit 2 ;;
 esac
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed" >&2
-  exit 1
-fi
-echo "package $(basename "$deb"), $step: all checks passed"
+finish_checks "package $(basename "$deb"), $step"
