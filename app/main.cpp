@@ -22,6 +22,7 @@ int main(int argc, char* argv[]) {
     std::cerr << kNoDisplayMessage << '\n';
     return 1;
   }
+  LeaveOutDesktopPlatformTheme();
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
   UseDesignedLook();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <cstdlib>
 
 QPalette DesignedPalette() {
   const QColor face(239, 239, 239);
@@ -51,4 +52,17 @@ void UseDesignedLook() {
   // An explicit style wins over QT_STYLE_OVERRIDE; the palette over the platform theme's.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(DesignedPalette());
+}
+
+void LeaveOutDesktopPlatformTheme() {
+  // Everything a platform theme gives a window (palette, style, fonts, icons, the message
+  // boxes' button order) the window replaces or has no use for, yet the gtk3 theme loads all
+  // of GTK 3 with its theme and settings: under GNOME that was most of the start-up time and
+  // a third more memory, and with no X display for GTK to open (-platform offscreen) GTK ends
+  // the program. What the window takes from the desktop comes from the platform plugin, not
+  // from the theme, and stays: the scale factor (Xft.dpi, QT_SCALE_FACTOR), the cursor, the
+  // double-click interval (XSETTINGS), the keyboard layout. So every desktop gets the built-in
+  // theme a session with no desktop gets.
+  QGuiApplication::setDesktopSettingsAware(false);
+  unsetenv("QT_QPA_PLATFORMTHEME");
 }

@@ -8,6 +8,12 @@
 // The light face as fixed colours: black text on a light grey face, white fields.
 QPalette DesignedPalette();
 
+// Keeps Qt from loading a desktop's platform theme: the one QT_QPA_PLATFORMTHEME names and the
+// one the desktop's name in XDG_CURRENT_DESKTOP asks for (gtk3 under GNOME and Xfce, kde under
+// Plasma). Call it before the QApplication exists. Qt's own -platformtheme option, given on the
+// command line of one run, still loads the theme it names.
+void LeaveOutDesktopPlatformTheme();
+
 // Gives the application the Fusion style and the designed palette. Call it once the
 // QApplication exists and before any window is made.
 void UseDesignedLook();
