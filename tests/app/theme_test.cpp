@@ -1,8 +1,10 @@
 // The window keeps its designed light face whatever colour scheme, style or contrast setting
 // the desktop asks for: every text stands out from its own background, and the chart, the grey
 // line and the strips stay exact (the views' tests run in this program too). ctest runs it once
-// per scheme; FARBKREIS_DESKTOP_* name what the desktop of a run must have asked for.
+// per scheme; FARBKREIS_DESKTOP_* name what the desktop of a run asked for: a platform theme,
+// which the program never loads, or a Qt style, which it replaces.
 #include <QApplication>
+#include <QFile>
 #include <QStyle>
 #include <cmath>
 #include <cstdlib>
@@ -53,33 +55,27 @@ std::string Hex(QRgb colour) {
   return QColor(colour).name().toStdString();
 }
 
-TEST(DesktopSchemeTest, TheSchemeOfThisRunIsInForceAndTheProgramKeepsItsStyle) {
-  const char* dark = std::getenv("FARBKREIS_DESKTOP_DARK");
+// A desktop's platform theme would hand the program its palette before the program sets its own;
+// none is loaded, so what the program finds is Qt's own light face under every desktop.
+TEST(DesktopSchemeTest, NoDesktopPlatformThemeIsLoaded) {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  const QByteArray mapped = maps.readAll();
+  EXPECT_FALSE(mapped.contains("/platformthemes/")) << "a platform theme plugin is loaded";
+  EXPECT_FALSE(mapped.contains("libgtk-3")) << "GTK 3 is loaded";
+}
+
+TEST(DesktopSchemeTest, TheStyleOfThisRunIsInForceAndTheProgramKeepsItsOwn) {
   const char* style = std::getenv("FARBKREIS_DESKTOP_STYLE");
-  const char* font = std::getenv("FARBKREIS_DESKTOP_FONT");
-  if (!dark && !style && !font) GTEST_SKIP() << "the desktop's default scheme";
-  const QPalette& desktop = Desktop().palette;
-  if (dark) {
-    EXPECT_GT(Luminance(desktop.color(QPalette::WindowText).rgb()),
-              Luminance(desktop.color(QPalette::Window).rgb()))
-        << "the desktop's palette is not dark";
-  }
-  if (style) {
-    EXPECT_EQ(Desktop().style.toStdString(), style);
-  }
-  // The gtk3 platform theme shows itself by the desktop font it hands on.
-  if (font) {
-    EXPECT_EQ(Desktop().font.family().toStdString(), font);
-  }
+  if (!style) GTEST_SKIP() << "the desktop asks for no style";
+  EXPECT_EQ(Desktop().style.toStdString(), style);
   EXPECT_EQ(QApplication::style()->name().toStdString(), "fusion");
 }
 
-// Under the desktop's default scheme the designed palette is the one the window had from Qt,
-// colour for colour, so no pixel of it changes there.
+// The designed palette is the one the window had from Qt, colour for colour, so no pixel of it
+// changes; a desktop's dark or high-contrast scheme does not reach it.
 TEST(DesktopSchemeTest, DesignedPaletteIsTheDefaultLightFace) {
-  if (std::getenv("FARBKREIS_DESKTOP_DARK") || std::getenv("FARBKREIS_DESKTOP_STYLE") ||
-      std::getenv("FARBKREIS_DESKTOP_FONT"))
-    GTEST_SKIP() << "the desktop asks for a scheme of its own";
+  if (std::getenv("FARBKREIS_DESKTOP_STYLE")) GTEST_SKIP() << "the desktop's style has a palette";
   const QPalette designed = DesignedPalette();
   for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
