@@ -61,22 +61,27 @@ for row in "${cases[@]}"; do
 done
 
 # Qt's own option: the offscreen platform needs no display, so the program keeps running
-# (the missing-display exit would have come at once) until SIGTERM ends it with 0.
-(cd "$source/data" && exec "${no_display[@]}" "$program" -platform offscreen) >"$work/out" 2>"$work/err" &
-APP_PID=$!
-sleep 2
-if kill -0 "$APP_PID" 2>/dev/null; then
-  kill -TERM "$APP_PID"
-  code=0
-  wait "$APP_PID" || code=$?
-  [ "$code" = 0 ] || fail "-platform offscreen: exit code $code after SIGTERM"
-  echo "-platform offscreen: ran until SIGTERM"
-else
-  code=0
-  wait "$APP_PID" || code=$?
-  fail "-platform offscreen: ended by itself with exit code $code: $(cat "$work/err")"
-fi
-APP_PID=
+# (the missing-display exit would have come at once) until SIGTERM ends it with 0; also where
+# the desktop names a platform theme that would need a display of its own (GTK 3's).
+for theme in "" gtk3; do
+  name="-platform offscreen${theme:+ with QT_QPA_PLATFORMTHEME=$theme}"
+  (cd "$source/data" && exec "${no_display[@]}" ${theme:+QT_QPA_PLATFORMTHEME=$theme} \
+     "$program" -platform offscreen) >"$work/out" 2>"$work/err" &
+  APP_PID=$!
+  sleep 2
+  if kill -0 "$APP_PID" 2>/dev/null; then
+    kill -TERM "$APP_PID"
+    code=0
+    wait "$APP_PID" || code=$?
+    [ "$code" = 0 ] || fail "$name: exit code $code after SIGTERM"
+    echo "$name: ran until SIGTERM"
+  else
+    code=0
+    wait "$APP_PID" || code=$?
+    fail "$name: ended by itself with exit code $code: $(cat "$work/err")"
+  fi
+  APP_PID=
+done
 
 # An argument the program does not know is ignored: the window opens on a real X server.
 need_x_display || exit 1
