@@ -6,6 +6,10 @@
   report.py peers DIR OURS PEER...      our ratio to each peer, and the aims
   report.py floor DIR BARE NAME...      each program's peak memory over the bare window's
   report.py views VIEWS.json            click to chart painted, per view
+  report.py desktops DIR BARE PEER DESKTOPS NAME...
+                                        each program under each desktop (comma-separated;
+                                        NAME@DESKTOP, plain NAME for "none") against the
+                                        bare window with no desktop and PEER (- for none)
 
 DIR holds NAME.time.json (startup.py time) and NAME.memory.json (startup.py memory).
 """
@@ -15,6 +19,7 @@ import sys
 
 FRAME_MS = 16.7  # one frame at 60 Hz
 FLOOR_RATIO = 1.10  # peak memory against a Qt window with one label
+DESKTOP_START_RATIO = 1.15  # start-up under a desktop's settings against the bare window
 
 
 def load(path):
@@ -43,7 +48,7 @@ def shot(path):
 def program(folder, name):
     t = load(os.path.join(folder, f"{name}.time.json"))
     m = load(os.path.join(folder, f"{name}.memory.json"))
-    print(f"   {name:<14} start-up median {start_ms(folder, name):7.1f} ms"
+    print(f"   {name:<20} start-up median {start_ms(folder, name):7.1f} ms"
           f" (min {t['min_ms']:.1f}, max {t['max_ms']:.1f}, {t['runs']} runs)"
           f"   peak VmHWM {m['vmhwm_kb']:6d} KiB, GNU time max RSS {m['maxrss_kb']} KiB")
 
@@ -75,7 +80,30 @@ def views(path):
               f"  ({v['runs']} clicks)  aim {FRAME_MS} ms: {verdict(v['worst_ms'] <= FRAME_MS)}")
 
 
-COMMANDS = {"shot": shot, "program": program, "peers": peers, "floor": floor, "views": views}
+def desktops(folder, bare, peer, labels, *names):
+    floor_ms, floor_kb = start_ms(folder, bare), peak_kb(folder, bare)
+    peer_ms = start_ms(folder, peer) if peer != "-" else None
+    print(f"   against {bare} with no desktop set ({floor_ms:.1f} ms, {floor_kb} KiB)"
+          + (f" and {peer} ({peer_ms:.1f} ms)" if peer_ms else "")
+          + f"; aims start-up <= {DESKTOP_START_RATIO:.2f}, peak <= {FLOOR_RATIO:.2f}"
+          + (", start-up <= half the peer's" if peer_ms else ""))
+    print(f"   {'program':<22} {'start-up':>9} {'peak KiB':>9} {'start':>6} {'peak':>6}"
+          + (f" {'/peer':>6}" if peer_ms else "") + "  aims")
+    for name in names + (bare,):
+        for label in labels.split(","):
+            full = name if label == "none" else f"{name}@{label}"
+            ms, kb = start_ms(folder, full), peak_kb(folder, full)
+            ok = ms <= DESKTOP_START_RATIO * floor_ms and kb <= FLOOR_RATIO * floor_kb
+            line = f"   {full:<22} {ms:6.1f} ms {kb:9d} {ms / floor_ms:6.2f} {kb / floor_kb:6.3f}"
+            if peer_ms:
+                line += f" {ms / peer_ms:6.2f}"
+                ok = ok and ms <= peer_ms / 2
+            # The bare window under a desktop only shows what the desktop costs any Qt program.
+            print(line + ("" if name == bare else f"  {verdict(ok)}"))
+
+
+COMMANDS = {"shot": shot, "program": program, "peers": peers, "floor": floor, "views": views,
+            "desktops": desktops}
 
 if __name__ == "__main__":
     if len(sys.argv) < 3 or sys.argv[1] not in COMMANDS:

@@ -8,8 +8,14 @@ once its window has been shown for a while, just before it is closed.
   startup.py time   --runs N --warmup W --cwd DIR -- PROGRAM ARGS...
   startup.py memory --runs N --settle S --close key:e|term --cwd DIR -- PROGRAM ARGS...
   startup.py shot   --out FILE.ppm --cwd DIR -- PROGRAM ARGS...
+  startup.py rounds --runs N --warmup W --memory-runs M --settle S --plan FILE --out DIR
 
-Prints one line of JSON. Needs DISPLAY and python3-xlib.
+Prints one line of JSON; rounds writes NAME.time.json and NAME.memory.json (as time and memory
+print them) into DIR for each program of the plan, which it starts in turn, run after run, so
+that a change in the machine's load falls on all of them alike. A line of the plan:
+NAME, the close (as --close), the working folder, the environment to add (NAME=VALUE items
+separated by blanks, or -) and the program with its arguments, separated by tabs.
+Needs DISPLAY and python3-xlib.
 """
 import argparse
 import json
@@ -28,7 +34,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import ppm  # noqa: E402
 
 
-def start_and_wait_for_map(argv, cwd, timeout):
+def start_and_wait_for_map(argv, cwd, timeout, env=None):
     """Starts argv; returns (process, seconds to first map, window) or raises on timeout."""
     disp = display.Display()
     root = disp.screen().root
@@ -37,8 +43,8 @@ def start_and_wait_for_map(argv, cwd, timeout):
     while disp.pending_events():
         disp.next_event()
     started = time.perf_counter()
-    proc = subprocess.Popen(argv, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            start_new_session=True)
+    proc = subprocess.Popen(argv, cwd=cwd, env=env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL, start_new_session=True)
     fd = disp.fileno()
     deadline = started + timeout
     while True:
@@ -100,21 +106,23 @@ def peak_kb(pid):
     return best
 
 
-def memory_run(argv, args):
+def memory_run(argv, args, cwd=None, close=None, env=None):
     """Peak memory of one run that starts argv, shows its window and is closed."""
+    cwd = cwd or args.cwd
+    close = close or args.close
     # GNU time reports the maximum resident set of the program after it has ended; VmHWM
     # read while the window is up says the same from inside and needs no clean exit.
     with tempfile.NamedTemporaryFile("r", suffix=".maxrss") as report:
         proc, seconds, window = start_and_wait_for_map(
-            ["/usr/bin/time", "-f", "%M", "-o", report.name] + argv, args.cwd, args.timeout)
+            ["/usr/bin/time", "-f", "%M", "-o", report.name] + argv, cwd, args.timeout, env)
         time.sleep(args.settle)
         kb = peak_kb(proc.pid)
         child = child_pid(proc.pid)
-        if args.close.startswith("key:"):
+        if close.startswith("key:"):
             # With no window manager nobody gives the window the focus; keys need it.
             subprocess.run(["xdotool", "windowfocus", str(window)], check=False)
             time.sleep(0.1)
-            subprocess.run(["xdotool", "key", args.close[4:]], check=False)
+            subprocess.run(["xdotool", "key", close[4:]], check=False)
         elif child:
             os.kill(child, signal.SIGTERM)
         try:
@@ -130,6 +138,61 @@ def memory_run(argv, args):
             "closed": closed, "note": exit_note}
 
 
+def time_figures(times):
+    return {"median_ms": statistics.median(times), "min_ms": min(times), "max_ms": max(times),
+            "runs": len(times), "all_ms": [round(t, 1) for t in times]}
+
+
+def memory_figures(runs):
+    # A few hundred KiB move from run to run (fonts, the X server's answers): the median
+    # of several runs is the figure.
+    vmhwm = [run["vmhwm_kb"] for run in runs]
+    maxrss = [run["maxrss_kb"] for run in runs if run["maxrss_kb"] is not None]
+    return {"vmhwm_kb": round(statistics.median(vmhwm)), "all_vmhwm_kb": vmhwm,
+            "maxrss_kb": round(statistics.median(maxrss)) if maxrss else None,
+            "runs": len(runs), "closed": all(run["closed"] for run in runs),
+            "note": "; ".join(sorted({run["note"] for run in runs} - {""}))}
+
+
+def read_plan(path):
+    plan = []
+    with open(path) as lines:
+        for line in lines:
+            if not line.strip():
+                continue
+            name, close, cwd, extra, *argv = line.rstrip("\n").split("\t")
+            env = dict(os.environ)
+            if extra != "-":
+                env.update(item.split("=", 1) for item in extra.split())
+            plan.append({"name": name, "close": close, "cwd": cwd, "env": env, "argv": argv})
+    return plan
+
+
+def rounds(args):
+    """Start-up times and then peak memory of every program of the plan, one run of each in
+    turn."""
+    plan = read_plan(args.plan)
+    times = {entry["name"]: [] for entry in plan}
+    for run in range(args.warmup + args.runs):
+        for entry in plan:
+            proc, seconds, _ = start_and_wait_for_map(entry["argv"], entry["cwd"], args.timeout,
+                                                      entry["env"])
+            stop(proc)
+            if run >= args.warmup:
+                times[entry["name"]].append(seconds * 1000.0)
+    memory = {entry["name"]: [] for entry in plan}
+    for _ in range(max(1, args.memory_runs)):
+        for entry in plan:
+            memory[entry["name"]].append(memory_run(entry["argv"], args, entry["cwd"],
+                                                    entry["close"], entry["env"]))
+    for entry in plan:
+        name = entry["name"]
+        with open(os.path.join(args.out, f"{name}.time.json"), "w") as out:
+            json.dump(time_figures(times[name]), out)
+        with open(os.path.join(args.out, f"{name}.memory.json"), "w") as out:
+            json.dump(memory_figures(memory[name]), out)
+
+
 def chart_colours(path):
     """Distinct colours of the chart area (window columns 1..673, rows 25..697) other than
     white and Cream: the named colours drawn as markers in the named view."""
@@ -143,7 +206,7 @@ def chart_colours(path):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("mode", choices=["time", "memory", "shot"])
+    parser.add_argument("mode", choices=["time", "memory", "shot", "rounds"])
     parser.add_argument("--runs", type=int, default=10)
     parser.add_argument("--warmup", type=int, default=2)
     parser.add_argument("--settle", type=float, default=1.0)
@@ -151,11 +214,15 @@ def main():
     parser.add_argument("--cwd", default=os.getcwd())
     parser.add_argument("--timeout", type=float, default=30.0)
     parser.add_argument("--out")
-    if "--" not in sys.argv:
-        parser.error("the program to start follows --")
-    split = sys.argv.index("--")
+    parser.add_argument("--memory-runs", type=int, default=9)
+    parser.add_argument("--plan")
+    split = sys.argv.index("--") if "--" in sys.argv else len(sys.argv)
     args = parser.parse_args(sys.argv[1:split])
     argv = sys.argv[split + 1:]
+    if not argv and args.mode != "rounds":
+        parser.error("the program to start follows --")
+    if args.mode == "rounds" and not (args.plan and args.out):
+        parser.error("rounds needs --plan and --out")
 
     if args.mode == "time":
         times = []
@@ -164,19 +231,11 @@ def main():
             stop(proc)
             if run >= args.warmup:
                 times.append(seconds * 1000.0)
-        print(json.dumps({"median_ms": statistics.median(times), "min_ms": min(times),
-                          "max_ms": max(times), "runs": len(times),
-                          "all_ms": [round(t, 1) for t in times]}))
+        print(json.dumps(time_figures(times)))
     elif args.mode == "memory":
-        # A few hundred KiB move from run to run (fonts, the X server's answers): the median
-        # of several runs is the figure.
-        runs = [memory_run(argv, args) for _ in range(max(1, args.runs))]
-        vmhwm = [run["vmhwm_kb"] for run in runs]
-        maxrss = [run["maxrss_kb"] for run in runs if run["maxrss_kb"] is not None]
-        print(json.dumps({"vmhwm_kb": round(statistics.median(vmhwm)), "all_vmhwm_kb": vmhwm,
-                          "maxrss_kb": round(statistics.median(maxrss)) if maxrss else None,
-                          "runs": len(runs), "closed": all(run["closed"] for run in runs),
-                          "note": "; ".join(sorted({run["note"] for run in runs} - {""}))}))
+        print(json.dumps(memory_figures([memory_run(argv, args) for _ in range(max(1, args.runs))])))
+    elif args.mode == "rounds":
+        rounds(args)
     else:
         proc, seconds, window = start_and_wait_for_map(argv, args.cwd, args.timeout)
         # The screenshot is taken at once: what is on screen at map time is what counts.
