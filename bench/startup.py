@@ -172,17 +172,23 @@ def rounds(args):
     """Start-up times and then peak memory of every program of the plan, one run of each in
     turn."""
     plan = read_plan(args.plan)
+
+    def in_turn(run):
+        # Each round starts one program further on: no program always follows the same one
+        # (the peers take a while to tear down).
+        return plan[run % len(plan):] + plan[:run % len(plan)]
+
     times = {entry["name"]: [] for entry in plan}
     for run in range(args.warmup + args.runs):
-        for entry in plan:
+        for entry in in_turn(run):
             proc, seconds, _ = start_and_wait_for_map(entry["argv"], entry["cwd"], args.timeout,
                                                       entry["env"])
             stop(proc)
             if run >= args.warmup:
                 times[entry["name"]].append(seconds * 1000.0)
     memory = {entry["name"]: [] for entry in plan}
-    for _ in range(max(1, args.memory_runs)):
-        for entry in plan:
+    for run in range(max(1, args.memory_runs)):
+        for entry in in_turn(run):
             memory[entry["name"]].append(memory_run(entry["argv"], args, entry["cwd"],
                                                     entry["close"], entry["env"]))
     for entry in plan:
