@@ -202,7 +202,8 @@ void TsvgForm::CreateStatusBar() {
                                                                            : Qt::AlignLeft;
     bar.push_back({panel.width, alignment, panel.lowered ? PanelBevel::Lowered : PanelBevel::None,
                    panel.kind == panels::Kind::Text ? PanelStyle::Text : PanelStyle::OwnerDraw,
-                   QString::fromUtf8(panel.text.data(), qsizetype(panel.text.size()))});
+                   QString::fromUtf8(panel.text.data(), qsizetype(panel.text.size())),
+                   panel.label});
   }
   StatusBar = new TStatusBar(std::move(bar), this);
   QPalette palette = StatusBar->palette();
