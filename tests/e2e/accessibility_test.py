@@ -13,6 +13,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import at_spi  # noqa: E402
+from checks import check, verdict  # noqa: E402
 from x_display import find_window, start_xvfb, stop_all, xdotool  # noqa: E402
 
 PROGRAM, COLOR_FILE = os.path.abspath(sys.argv[1]), sys.argv[2]
@@ -36,13 +37,6 @@ STATUS_BAR = ["number", "Farbname:", "name", None, "RGB:", "hex", "rgb", None,
 FIELD_OF = {"number": "Farbname:", "name": "Farbname:", "hex": "RGB:", "rgb": "RGB:",
             "angle": "Farbton (Winkel) H:"}
 NAME_CHANGED = "object:property-change:accessible-name"
-failures = []
-passes = []
-
-
-def check(condition, message):
-    print(("ok   " if condition else "FAIL ") + message, flush=True)
-    (passes if condition else failures).append(message)
 
 
 def size(node):
@@ -122,6 +116,7 @@ def main():
         # A view change renames the chart. With no window manager nothing gives the window
         # the keyboard; do it as a user's click would.
         subprocess.run(["xdotool", "windowfocus", window], capture_output=True)
+
         def chart_named(name):
             return lambda received: any(data == name for _, data in received)
         for key, view in (("n", "nur Netscape-Farben"), ("f", "Farbkreis+Graulinie"),
@@ -154,5 +149,4 @@ def main():
 
 if __name__ == "__main__":
     main()
-    print("%d passed, %d failed" % (len(passes), len(failures)))
-    sys.exit(1 if failures else 0)
+    verdict()
