@@ -10,10 +10,12 @@
 #include <array>
 #include <vector>
 
+#include "app/accessible_texts.h"
 #include "app/app_font.h"
 #include "app/form_layout.h"
 #include "app/pictures.h"
 #include "catalogue/color_name_file.h"
+#include "platform/qt/accessibility.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/fitted_font.h"
 #include "platform/qt/image_control.h"
@@ -94,6 +96,9 @@ QRadioButton* MakeRadio(QWidget* parent, const QString& caption, const QRect& ge
 }  // namespace
 
 TsvgForm::TsvgForm(QWidget* parent) : QWidget(parent) {
+  // A window to assistive technology, named by its caption; Qt reports a plain widget as a
+  // filler.
+  SetAccessibleRole(*this, QAccessible::Window);
   setWindowTitle(QStringLiteral(" Farbkreis, Netscape-Farben und benannte SVG-Farben  (SVG 1.1)"));
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
@@ -122,6 +127,40 @@ void TsvgForm::CreateControls() {
       {Sort1Image, "Sort1Image"},   {Sort2Image, "Sort2Image"},   {Sort3Image, "Sort3Image"},
       {SVGLabel, "SVGLabel"},       {sortLabel, "sortLabel"},     {nachLabel, "nachLabel"}};
   for (auto [control, name] : names) control->setObjectName(QString::fromLatin1(name));
+  DescribeSurfaces();
+}
+
+void TsvgForm::DescribeSurfaces() {
+  const auto describe = [](QWidget* surface, QAccessible::Role role, QStringView name,
+                           QStringView description, bool readsColours) {
+    SetAccessibleRole(*surface, role);
+    if (!name.isEmpty()) surface->setAccessibleName(name.toString());
+    QString text = description.toString();
+    if (readsColours) text += spoken::kHoldToRead;
+    surface->setAccessibleDescription(text);
+  };
+  describe(ColorImage, QAccessible::Graphic, {}, spoken::kChartDescription, true);
+  NameChart();
+  describe(AchromImage, QAccessible::Graphic, spoken::kGreyLine, spoken::kGreyLineDescription,
+           true);
+  const std::array<TImage*, 4> strips = {Sort0Image, Sort1Image, Sort2Image, Sort3Image};
+  for (std::size_t i = 0; i < strips.size(); ++i)
+    describe(strips[i], QAccessible::Graphic, spoken::kStrips[i], spoken::kStripDescriptions[i],
+             true);
+  describe(TopPanel, QAccessible::Pane, spoken::kTopPanel, spoken::kTopPanelDescription, false);
+  describe(RightPanel, QAccessible::Pane, spoken::kRightPanel, spoken::kRightPanelDescription,
+           false);
+  describe(StatusBar, QAccessible::StatusBar, spoken::kStatusBar, spoken::kStatusBarDescription,
+           false);
+}
+
+void TsvgForm::NameChart() {
+  // The checked view's caption, as a screen reader reads the button: without its '&'.
+  for (const QRadioButton* button : {AllRButton, NetRButton, svgRButton}) {
+    if (button->isChecked())
+      ColorImage->setAccessibleName(spoken::kChart.toString() +
+                                    QString(button->text()).remove(u'&'));
+  }
 }
 
 void TsvgForm::CreateTopPanel() {
@@ -162,7 +201,9 @@ void TsvgForm::CreateTopPanel() {
   // A handler runs only when its button becomes checked.
   const auto onChecked = [this](QRadioButton* button, void (TsvgForm::*handler)()) {
     connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
-      if (checked) RunHandler([&] { (this->*handler)(); });
+      if (!checked) return;
+      RunHandler([&] { (this->*handler)(); });
+      NameChart();
     });
   };
   onChecked(AllRButton, &TsvgForm::AllRButtonClick);
@@ -202,7 +243,8 @@ void TsvgForm::CreateStatusBar() {
                                                                            : Qt::AlignLeft;
     bar.push_back({panel.width, alignment, panel.lowered ? PanelBevel::Lowered : PanelBevel::None,
                    panel.kind == panels::Kind::Text ? PanelStyle::Text : PanelStyle::OwnerDraw,
-                   QString::fromUtf8(panel.text.data(), qsizetype(panel.text.size()))});
+                   QString::fromUtf8(panel.text.data(), qsizetype(panel.text.size())),
+                   panel.label});
   }
   StatusBar = new TStatusBar(std::move(bar), this);
   QPalette palette = StatusBar->palette();

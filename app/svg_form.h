@@ -65,6 +65,9 @@ class TsvgForm : public QWidget {
   void WireMouse();
   void WireKeys();
   void LayoutEdgePanels();
+  // Names, descriptions and roles for assistive technology (the texts: accessible_texts.h).
+  void DescribeSurfaces();
+  void NameChart();
 
   // Event handlers.
   void FormCreate();

@@ -36,6 +36,7 @@ struct Panel {
   bool lowered = false;  // a sunken border
   Kind kind = Kind::Gap;
   std::string_view text;  // UTF-8; the read-out panels' texts only size the layout
+  int label = -1;         // the fixed label a screen reader names this panel by, if any
 };
 
 // The first twelve widths fill the 700 pixels of the window; the last panel takes what is left.
@@ -51,6 +52,10 @@ constexpr std::array<Panel, kCount> kLayout = [] {
   layout[kAngleLabel] = {100, Right, false, Kind::Text, "Farbton (Winkel) H:"};
   layout[kAngle] = {45, Left, true, Kind::Text, "180\u00BA"};
   layout[kInfo] = {120, Left, false, Kind::Text, "Maustaste halten"};
+  // "17. Farbname: navy", "RGB: #000080 rgb(0,0,128)", "Farbton (Winkel) H: 240º".
+  for (int value : {kNumber, kName}) layout[value].label = kNameLabel;
+  for (int value : {kHex, kRgb}) layout[value].label = kRgbLabel;
+  layout[kAngle].label = kAngleLabel;
   for (int gap : kGaps) layout[gap] = {6, Left, false, Kind::Gap, {}};
   layout[kRightEdge] = {10, Left, false, Kind::Gap, {}};
   return layout;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/fitted_font.h"
 
 namespace {
@@ -17,7 +18,9 @@ QWidget* MakePanelWidget(const TStatusPanel& panel, QWidget* parent) {
     blank->setBackgroundRole(QPalette::Button);
     return blank;
   }
-  auto* label = new QLabel(panel.text, parent);
+  // The text comes with the layout, once the label's relations are set: Qt announces a text
+  // to assistive technology and keeps what it told.
+  auto* label = new QLabel(parent);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(panel.alignment | Qt::AlignVCenter);
   label->setIndent(kTextIndent);
@@ -32,6 +35,11 @@ TStatusBar::TStatusBar(std::vector<TStatusPanel> panels, QWidget* parent)
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Button);
   for (const TStatusPanel& panel : panels_) widgets_.push_back(MakePanelWidget(panel, this));
+  for (std::size_t i = 0; i < panels_.size(); ++i) {
+    if (panels_[i].labelledBy < 0) continue;
+    if (auto* label = qobject_cast<QLabel*>(widgets_.at(panels_[i].labelledBy)))
+      SetLabelledBy(*widgets_[i], *label);
+  }
   LayoutPanels();
 }
 

@@ -4,7 +4,8 @@
 // are plain button-face rectangles that never show text. A text too wide for its panel in the
 // bar's font is shown in a fitted one (narrower spacing, then smaller); one too long even for
 // the smallest legible size is shortened with an ellipsis, and its panel still tells a screen
-// reader the whole text.
+// reader the whole text. A panel may be labelled by a text panel ("RGB:" before "#FF0000"), so
+// that a screen reader reads the two as one.
 
 #include <QString>
 #include <QWidget>
@@ -21,6 +22,7 @@ struct TStatusPanel {
   PanelBevel bevel = PanelBevel::None;
   PanelStyle style = PanelStyle::Text;
   QString text;
+  int labelledBy = -1;  // the text panel whose text names this one for a screen reader
 };
 
 class TStatusBar : public QWidget {
