@@ -60,17 +60,30 @@ for row in "${cases[@]}"; do
   echo "$name: exit code $code"
 done
 
-# Qt's own option: the offscreen platform needs no display, so the program keeps running
-# (the missing-display exit would have come at once) until SIGTERM ends it with 0.
+# Qt's own option: the offscreen platform needs no display, so the program starts and waits for
+# events until SIGTERM ends it with 0; the missing-display exit would end it first. It waits once
+# the offscreen platform is loaded and its main thread sleeps in poll, Qt's event loop.
 (cd "$source/data" && exec "${no_display[@]}" "$program" -platform offscreen) >"$work/out" 2>"$work/err" &
 APP_PID=$!
-sleep 2
-if kill -0 "$APP_PID" 2>/dev/null; then
+waiting=0
+for ((tries = 0; tries < 600; tries++)); do
+  kill -0 "$APP_PID" 2>/dev/null || break
+  if grep -q 'libqoffscreen\.so' "/proc/$APP_PID/maps" 2>/dev/null &&
+    grep -q 'poll' "/proc/$APP_PID/wchan" 2>/dev/null; then
+    waiting=1
+    break
+  fi
+  sleep 0.1
+done
+if [ "$waiting" = 1 ]; then
   kill -TERM "$APP_PID"
   code=0
   wait "$APP_PID" || code=$?
   [ "$code" = 0 ] || fail "-platform offscreen: exit code $code after SIGTERM"
-  echo "-platform offscreen: ran until SIGTERM"
+  echo "-platform offscreen: waited for events until SIGTERM"
+elif kill -0 "$APP_PID" 2>/dev/null; then
+  kill -KILL "$APP_PID"
+  fail "-platform offscreen: not waiting for events after 60 s"
 else
   code=0
   wait "$APP_PID" || code=$?
