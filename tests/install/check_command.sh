@@ -66,7 +66,8 @@ done
 (cd "$source/data" && exec "${no_display[@]}" "$program" -platform offscreen) >"$work/out" 2>"$work/err" &
 APP_PID=$!
 waiting=0
-for ((tries = 0; tries < 600; tries++)); do
+deadline=$((SECONDS + 60))
+while [ "$SECONDS" -lt "$deadline" ]; do
   kill -0 "$APP_PID" 2>/dev/null || break
   if grep -q 'libqoffscreen\.so' "/proc/$APP_PID/maps" 2>/dev/null &&
     grep -q 'poll' "/proc/$APP_PID/wchan" 2>/dev/null; then
@@ -82,7 +83,7 @@ if [ "$waiting" = 1 ]; then
   [ "$code" = 0 ] || fail "-platform offscreen: exit code $code after SIGTERM"
   echo "-platform offscreen: waited for events until SIGTERM"
 elif kill -0 "$APP_PID" 2>/dev/null; then
-  kill -KILL "$APP_PID"
+  { kill -KILL "$APP_PID" && wait "$APP_PID"; } 2>/dev/null || true
   fail "-platform offscreen: not waiting for events after 60 s"
 else
   code=0
