@@ -12,8 +12,9 @@ need_packages() {
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # Other installs may hold dpkg's lock: wait for it instead of failing at once.
+    apt-get -o DPkg::Lock::Timeout=900 update -qq
+    apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
   else
     echo "These packages are missing. Install them, then run this again:"
     echo "  sudo apt-get install --no-install-recommends ${missing[*]}"

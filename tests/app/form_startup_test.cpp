@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <cerrno>
+#include <system_error>
 
 #include "platform/qt/image_control.h"
 #include "tests/app/form_fixture.h"
@@ -51,7 +53,8 @@ TEST_F(FormTest, UnreadableFileShowsTheSystemErrorAndSkipsTheRestOfStartUp) {
   OpenForm();
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_NE(errors_[0].find("ColorNames.txt"), std::string::npos) << errors_[0];
-  EXPECT_NE(errors_[0].find("Input/output error"), std::string::npos) << errors_[0];
+  // The system's reason in the language the system speaks ("Input/output error" in English).
+  EXPECT_NE(errors_[0].find(std::generic_category().message(EIO)), std::string::npos) << errors_[0];
   EXPECT_EQ(ColorCount, 0);
   EXPECT_TRUE(form().isVisible());
   // The steps after the error did not run: the strips and the chart were never drawn.

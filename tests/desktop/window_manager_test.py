@@ -29,7 +29,7 @@ def check(condition, message):
         failures.append(message)
 
 
-def wait_for(predicate, timeout=20.0):
+def wait_for(predicate, timeout=60.0):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         value = predicate()
@@ -62,24 +62,21 @@ def client_corner(env, window):
     return (int(x.group(1)), int(y.group(1))) if x and y else None
 
 
-def frame_corner_once_settled(env, window):
-    """The frame's top-left corner once the window has stopped moving (the program may place
-    it a second time when it learns the frame's size)."""
-    last, steady_since = None, time.monotonic()
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
-        extents, corner = frame_extents(env, window), client_corner(env, window)
-        now = (extents, corner)
-        if now != last:
-            last, steady_since = now, time.monotonic()
-        elif extents and corner and time.monotonic() - steady_since > 0.5:
-            return corner[0] - extents[0], corner[1] - extents[2], extents
-        time.sleep(0.05)
-    return None
+def framed_corner(env, window):
+    """The frame's top-left corner and the frame's extents, once the window manager has framed
+    the window; None before."""
+    extents, corner = frame_extents(env, window), client_corner(env, window)
+    if not extents or not corner:
+        return None
+    return corner[0] - extents[0], corner[1] - extents[2], extents
 
 
-def open_window(width, height, workdir):
-    """The frame's corner, the frame's extents and the client's size on a screen of this size."""
+def open_window(width, height, workdir, wanted):
+    """The frame's corner, the frame's extents and the client's size on a screen of this size,
+    once `wanted(x, y)` holds for the frame's corner, or as it is at the deadline. The program places
+    the window a second time when it learns the frame's size, which under load may come
+    seconds after the window manager framed it: no pause can tell that the window has stopped
+    moving, so the test waits for the place it expects."""
     xvfb, display = start_xvfb(f"{width}x{height}x24")
     env = dict(os.environ, DISPLAY=display)
     env.pop("QT_QPA_PLATFORM", None)
@@ -98,7 +95,8 @@ def open_window(width, height, workdir):
                                       CAPTION).split()[:1])
         if not window:
             raise RuntimeError("no window on the %dx%d screen" % (width, height))
-        settled = frame_corner_once_settled(env, window[0])
+        wait_for(lambda: wanted(*(framed_corner(env, window[0]) or (None, None))[:2]))
+        settled = framed_corner(env, window[0])
         if not settled:
             raise RuntimeError("the window manager never framed the window")
         size = re.search(r"Width:\s+(\d+)\s+Height:\s+(\d+)",
@@ -114,25 +112,25 @@ def main():
         shutil.copy(COLOR_FILE, os.path.join(workdir, "ColorNames.txt"))
 
         # Too low: the frame starts at the top of the screen, centred across.
-        x, y, extents, size = open_window(1024, 600, workdir)
+        centred_x = (1024 - 1) // 2 - (CLIENT[0] - 1) // 2
+        x, y, extents, size = open_window(1024, 600, workdir, lambda x, y: (x, y) == (centred_x, 0))
         print(f"1024x600: frame at ({x}, {y}), extents {extents}, client {size}")
         check(size == CLIENT, "the client area keeps 700 x 720")
         check(extents[2] > 0, "openbox gave the window a title bar")
         check(y == 0, "on a 1024 x 600 screen the frame's top (the title bar) is on the screen")
-        check(x == (1024 - 1) // 2 - (CLIENT[0] - 1) // 2, "... and the window centred across")
+        check(x == centred_x, "... and the window centred across")
 
         # The client area fits but not its frame: the program learns the frame's size only once
         # the window manager has framed it, and then moves the frame's top to the top.
-        x, y, extents, size = open_window(1024, 730, workdir)
+        x, y, extents, size = open_window(1024, 730, workdir, lambda x, y: y == 0)
         print(f"1024x730: frame at ({x}, {y}), extents {extents}")
         check(y == 0, "on a 1024 x 730 screen the frame, once known, is moved to the top")
 
         # Room enough: centred, the client area's centre on the screen's.
-        x, y, extents, size = open_window(1024, 768, workdir)
+        centred = (centred_x, (768 - 1) // 2 - (CLIENT[1] - 1) // 2)
+        x, y, extents, size = open_window(1024, 768, workdir, lambda x, y: (x, y) == centred)
         print(f"1024x768: frame at ({x}, {y}), extents {extents}")
-        check((x, y) == ((1024 - 1) // 2 - (CLIENT[0] - 1) // 2,
-                         (768 - 1) // 2 - (CLIENT[1] - 1) // 2),
-              "on a 1024 x 768 screen the window opens centred")
+        check((x, y) == centred, "on a 1024 x 768 screen the window opens centred")
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
     if failures:

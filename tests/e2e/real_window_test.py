@@ -35,6 +35,17 @@ def Screenshot(window, path):
     return ppm.read_file(path + ".ppm")
 
 
+def wait_for(read, accept, timeout=20.0):
+    """Reads until accept(value) holds or the deadline passes; returns the last value read, for
+    the caller to judge."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = read()
+        if accept(value) or time.monotonic() > deadline:
+            return value
+        time.sleep(0.05)
+
+
 def panel_texts(app_name="farbkreis"):
     """Texts of every label of the program on the accessibility bus, in tree order."""
     import pyatspi
@@ -64,7 +75,7 @@ def main():
         shutil.copy(COLOR_FILE, os.path.join(work, "ColorNames.txt"))
     program = subprocess.Popen([PROGRAM], cwd=work)
     try:
-        window = find_window("Farbkreis, Netscape")
+        window = find_window("Farbkreis, Netscape", timeout=60)
         check(window is not None, "the main window opens")
         if window is None:
             return
@@ -92,10 +103,16 @@ def main():
         check(shot.hex_at(1 + 600, 24 + 600) == "#FFFFFF", "white chart background")
 
         # Each view button redraws the chart: a click on a radio button, then an accelerator.
+        # A pixel that only this view has tells when the new chart is on screen.
+        signature = {"wheel": ((1 + 436, 24 + 336), "#643D3D"),
+                     "netscape": ((104 + 104, 5), "#333333"),
+                     "named": ((104 + 258, 5), "#808080")}
+
         def choose_view(action, name):
+            (x, y), colour = signature[name.split("-")[0]]
             action()
-            time.sleep(0.4)
-            return Screenshot(window, os.path.join(work, name))
+            return wait_for(lambda: Screenshot(window, os.path.join(work, name)),
+                            lambda shot: shot.hex_at(x, y) == colour)
 
         def click(x, y):
             return lambda: xdotool("mousemove", "--window", window, str(x), str(y), "click", "1")
@@ -113,28 +130,43 @@ def main():
         check(wheel.hex_at(1 + 336, 24 + 336) == "#000000", "key Alt+F: the wheel again")
         choose_view(click(398, 18), "named-again")  # "nur benannte SVG-Farben"
 
-        # The read-out through the accessibility bus: press on red's marker, move, release.
-        deadline = time.monotonic() + 15
-        while panel_texts() is None and time.monotonic() < deadline:
-            time.sleep(0.2)
-        check(panel_texts() is not None, "the program appears on the accessibility bus")
-        x, y = 1 + 592, 24 + 338
-        xdotool("mousemove", "--window", window, str(x), str(y), "mousedown", "1")
-        time.sleep(0.3)
-        pressed = panel_texts()
-        check(pressed is not None and "red" in pressed and "#FF0000" in pressed
-              and "rgb(255,0,0)" in pressed and "360\u00ba" in pressed,
+        # The read-out through the accessibility bus: press on red's marker, move onto white and
+        # back onto red, release there. Each step waits for the panels it expects; a check that
+        # fails has waited the whole deadline first.
+        idle = wait_for(panel_texts, lambda texts: texts is not None, timeout=60)
+        check(idle is not None, "the program appears on the accessibility bus")
+        if idle is None:
+            return
+        check(not any(text in idle for text in ("red", "#FF0000", "rgb(255,0,0)")),
+              "before a press the read-out is empty (%s)" % idle)
+        red, white = (str(1 + 592), str(24 + 338)), (str(1 + 336), str(24 + 336))
+
+        def shows_red(texts):
+            return (texts is not None and "red" in texts and "#FF0000" in texts
+                    and "rgb(255,0,0)" in texts and "360\u00ba" in texts)
+
+        xdotool("mousemove", "--window", window, *red, "mousedown", "1")
+        pressed = wait_for(panel_texts, shows_red)
+        check(shows_red(pressed),
               "pressed on red: the panels read red, #FF0000, rgb(255,0,0), 360º (%s)" % pressed)
-        xdotool("mousemove", "--window", window, str(1 + 336), str(24 + 336))
-        time.sleep(0.3)
-        moved = panel_texts()
+        xdotool("mousemove", "--window", window, *white)
+        moved = wait_for(panel_texts, lambda texts: texts is not None and "red" not in texts)
         check(moved is not None and "#FFFFFF" not in moved and "red" not in moved,
               "moved onto white: the colour is gone (%s)" % moved)
+        xdotool("mousemove", "--window", window, *red)
+        back = wait_for(panel_texts, shows_red)
+        check(shows_red(back), "moved back onto red with the button held: red again (%s)" % back)
+        # Released over red: the release empties the read-out and ends the tracking.
         xdotool("mouseup", "1")
-        time.sleep(0.3)
-        released = panel_texts()
-        check(released is not None and "#FF0000" not in released and "unbunt" not in released,
-              "released: the read-out is empty")
+        released = wait_for(panel_texts, lambda texts: texts == idle)
+        check(released == idle, "released over red: the read-out is empty (%s)" % released)
+        # A move with no button held, off red and back, then a view change: the window handles
+        # events in order, so once the wheel is on screen the moves were handled, and they must
+        # have left the read-out empty.
+        xdotool("mousemove", "--window", window, *white, "mousemove", "--window", window, *red)
+        choose_view(lambda: xdotool("key", "--window", window, "f"), "wheel-after-release")
+        after = panel_texts()
+        check(after == idle, "moves after the release show nothing (%s)" % after)
 
         # Key E ends the program with exit code 0.
         xdotool("key", "--window", window, "e")

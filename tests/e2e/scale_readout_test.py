@@ -88,7 +88,7 @@ def strip_sides(shot, strip):
 class HexPanel:
     """The status bar's hex label on the accessibility bus: the label after "RGB:"."""
 
-    def __init__(self, timeout=15.0):
+    def __init__(self, timeout=60.0):
         import pyatspi
         deadline = time.monotonic() + timeout
         self.label = None
@@ -114,8 +114,9 @@ class HexPanel:
     def text(self):
         return self.label.name
 
-    def wait_for(self, wanted, timeout=1.0):
-        """The text once `wanted(text)` holds, or whatever it is after the timeout."""
+    def wait_for(self, wanted, timeout=20.0):
+        """The text once `wanted(text)` holds, or whatever it is after the timeout. Only a
+        wrong read-out waits the whole timeout."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             now = self.text()
@@ -140,7 +141,7 @@ def main():
     try:
         shutil.copy(COLOR_FILE, os.path.join(work, "ColorNames.txt"))
         program = subprocess.Popen([PROGRAM], cwd=work)
-        window = find_window("Farbkreis, Netscape")
+        window = find_window("Farbkreis, Netscape", timeout=60)
         if window is None:
             print("FAIL the main window did not open")
             return 1

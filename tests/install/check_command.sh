@@ -60,21 +60,35 @@ for row in "${cases[@]}"; do
   echo "$name: exit code $code"
 done
 
-# Qt's own option: the offscreen platform needs no display, so the program keeps running
-# (the missing-display exit would have come at once) until SIGTERM ends it with 0; also where
+# Qt's own option: the offscreen platform needs no display, so the program starts and waits for
+# events until SIGTERM ends it with 0; the missing-display exit would end it first. It waits once
+# the offscreen platform is loaded and its main thread sleeps in poll, Qt's event loop. Also where
 # the desktop names a platform theme that would need a display of its own (GTK 3's).
 for theme in "" gtk3; do
   name="-platform offscreen${theme:+ with QT_QPA_PLATFORMTHEME=$theme}"
   (cd "$source/data" && exec "${no_display[@]}" ${theme:+QT_QPA_PLATFORMTHEME=$theme} \
      "$program" -platform offscreen) >"$work/out" 2>"$work/err" &
   APP_PID=$!
-  sleep 2
-  if kill -0 "$APP_PID" 2>/dev/null; then
+  waiting=0
+  deadline=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    if grep -q 'libqoffscreen\.so' "/proc/$APP_PID/maps" 2>/dev/null &&
+      grep -q 'poll' "/proc/$APP_PID/wchan" 2>/dev/null; then
+      waiting=1
+      break
+    fi
+    sleep 0.1
+  done
+  if [ "$waiting" = 1 ]; then
     kill -TERM "$APP_PID"
     code=0
     wait "$APP_PID" || code=$?
     [ "$code" = 0 ] || fail "$name: exit code $code after SIGTERM"
-    echo "$name: ran until SIGTERM"
+    echo "$name: waited for events until SIGTERM"
+  elif kill -0 "$APP_PID" 2>/dev/null; then
+    { kill -KILL "$APP_PID" && wait "$APP_PID"; } 2>/dev/null || true
+    fail "$name: not waiting for events after 60 s"
   else
     code=0
     wait "$APP_PID" || code=$?

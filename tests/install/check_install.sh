@@ -138,15 +138,21 @@ check_manual_page() {
 
 # check_named_colours_shown PICTURE COLOR_FILE: every colourful (not grey) colour of the
 # file appears in the picture with its exact value.
-check_named_colours_shown() {
+# missing_named_colours PICTURE COLOR_FILE: prints the colourful colours of COLOR_FILE that
+# PICTURE does not show, one a line; leaves them all in $work/named.txt.
+missing_named_colours() {
   sed -n 's/.*rgb( *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)).*/\1 \2 \3/p' "$2" |
     while read -r r g b; do
       [ "$r" = "$g" ] && [ "$g" = "$b" ] || printf '#%02X%02X%02X\n' "$r" "$g" "$b"
     done | sort -u >"$work/named.txt"
   convert "$1" -format %c histogram:info:- | grep -o '#[0-9A-F]\{6\}' | sort -u >"$work/shown.txt"
+  comm -23 "$work/named.txt" "$work/shown.txt"
+}
+
+check_named_colours_shown() {
   local named missing
+  missing=$(missing_named_colours "$1" "$2")
   named=$(wc -l <"$work/named.txt")
-  missing=$(comm -23 "$work/named.txt" "$work/shown.txt")
   [ "$named" -ge 100 ] || fail "only $named colourful colours in $2"
   [ -z "$missing" ] || fail "named colours missing from the picture:"$'\n'"$missing"
   echo "the picture shows all $named colourful named colours"
@@ -239,15 +245,29 @@ check_wayland() {
   grep -q "xdg_toplevel$id\\.set_title(\" Farbkreis, Netscape-Farben" "$work/program.log" ||
     fail "the window's title is not the program's caption"
 
-  # Still up a second later, with its chart drawn.
-  sleep 1
-  kill -0 "$APP_PID" 2>/dev/null || fail "the program ended by itself on Wayland"
-  mkdir "$work/screen"
-  if (cd "$work/screen" && timeout 20 weston-screenshooter >/dev/null 2>&1); then
-    check_named_colours_shown "$(ls "$work/screen"/*.png)" "$root$path/ColorNames.txt"
+  # The compositor shows the chart once it has composed the window's first frames: take
+  # pictures until one shows every named colour, for at most about 30 s, and judge the last.
+  local screen=$work/screen picture=""
+  tries=0
+  mkdir "$screen"
+  while :; do
+    rm -f "$screen"/*.png
+    if ! (cd "$screen" && timeout 20 weston-screenshooter >/dev/null 2>&1); then
+      picture=""
+      break
+    fi
+    picture=$(ls "$screen"/*.png)
+    [ -z "$(missing_named_colours "$picture" "$root$path/ColorNames.txt")" ] && break
+    [ $((tries += 1)) -gt 60 ] && break
+    sleep 0.5
+  done
+  if [ -n "$picture" ]; then
+    check_named_colours_shown "$picture" "$root$path/ColorNames.txt"
   else
     fail "weston-screenshooter could not take a picture"
   fi
+  # Still up with its chart shown.
+  kill -0 "$APP_PID" 2>/dev/null || fail "the program ended by itself on Wayland"
 
   # The session ending: SIGTERM closes the window as its close button would.
   local code=0

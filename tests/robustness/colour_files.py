@@ -170,9 +170,8 @@ def wait_for(proc, what, deadline):
 
 
 def press(window, key):
-    # No window manager gives the focus; a key goes to the focused window.
-    subprocess.run(["xdotool", "windowfocus", str(window)], check=False)
-    time.sleep(0.05)
+    # No window manager gives the focus; a key goes to the focused window once it has it.
+    subprocess.run(["xdotool", "windowfocus", "--sync", str(window)], check=False)
     subprocess.run(["xdotool", "key", key], check=False)
 
 
@@ -230,8 +229,8 @@ def run_case(program, name, prepare, expected, limit):
                     matches = lambda seen: seen == want if want is not None else (
                         seen <= set(colours) and len(seen) >= len(set(colours)) - (len(colours) - 147))
                     # The window's first paint may not have reached the server yet when it
-                    # maps; look again for a moment before judging.
-                    painted_by = time.monotonic() + 3.0
+                    # maps; look again until it has, for as long as a hang may take.
+                    painted_by = time.monotonic() + HANG_LIMIT
                     shown = strip_colours(window)
                     while not matches(shown) and time.monotonic() < painted_by:
                         time.sleep(0.05)
