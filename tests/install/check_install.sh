@@ -7,8 +7,7 @@
 #   files     exactly the expected files land under PREFIX, and the desktop entry, the icons
 #             and the AppStream metadata agree with each other and with the prefix;
 #   validate  desktop-file-validate and appstreamcli accept the entry and the metadata
-#             without a single remark, the manual page renders without a warning, and the
-#             copyright file is Debian's machine-readable one with LICENSE's very text;
+#             without a single remark, and the manual page renders without a warning;
 #   launch    the program started as a menu would start it (the entry's Exec in the entry's
 #             Path) opens its window with the named colours of the installed colour file on
 #             the chart, and E ends it with exit code 0;
@@ -59,7 +58,7 @@ check_files() {
     share/applications/$app_id.desktop
     share/metainfo/$app_id.metainfo.xml
     share/man/man1/farbkreis.1.gz
-    share/doc/farbkreis/copyright
+    share/doc/farbkreis/LICENSE
   )
   local size
   for size in "${icon_sizes[@]}"; do
@@ -72,6 +71,8 @@ check_files() {
   [ -x "$installed/bin/farbkreis" ] || fail "bin/farbkreis is not executable"
   cmp -s "$source/data/ColorNames.txt" "$installed/share/farbkreis/ColorNames.txt" ||
     fail "the installed ColorNames.txt is not the shipped one"
+  cmp -s "$source/LICENSE" "$installed/share/doc/farbkreis/LICENSE" ||
+    fail "the installed LICENSE is not the project's"
 
   for size in "${icon_sizes[@]}"; do
     local png=$installed/share/icons/hicolor/${size}x${size}/apps/$app_id.png
@@ -127,7 +128,6 @@ check_validate() {
   grep -q '<lang>de</lang>' "$metainfo" || fail "metainfo: German is not declared"
 
   check_manual_page
-  check_copyright
   return 0
 }
 
@@ -149,26 +149,6 @@ check_manual_page() {
                  FILES "SEE ALSO"; do
     grep -qx "$section" <<<"$text" || fail "man -l shows no section $section"
   done
-}
-
-# Debian's machine-readable copyright: its header, one paragraph for all files, and the
-# licence text of LICENSE word for word, as the field's continuation lines.
-check_copyright() {
-  local copyright=$installed/share/doc/farbkreis/copyright
-  [ -f "$copyright" ] || return 0  # check_files reports it missing
-  head -n 1 "$copyright" |
-    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
-    fail "copyright: not in the machine-readable format"
-  grep -qx 'Files: \*' "$copyright" || fail "copyright: no paragraph for all files"
-  local holder
-  holder=$(sed -n 's/^Copyright (c) //p' "$source/LICENSE")
-  grep -qxF "Copyright: $holder" "$copyright" || fail "copyright: not the holder of LICENSE, $holder"
-  grep -qx 'License: Expat' "$copyright" || fail "copyright: the licence is not Expat"
-  # The continuation lines after "License:" are the text below LICENSE's copyright line,
-  # each line indented by one blank and an empty one written " .".
-  diff <(sed -n '/^License:/,$p' "$copyright" | tail -n +2) \
-       <(sed '1,/^Copyright (c)/d' "$source/LICENSE" | sed '/./,$!d' | sed 's/^$/./; s/^/ /') ||
-    fail "copyright: the licence text differs from LICENSE (< copyright, > LICENSE)"
 }
 
 # check_named_colours_shown PICTURE COLOR_FILE: every colourful (not grey) colour of the
