@@ -35,9 +35,8 @@ TEST_PACKAGES+=(openbox)
 TEST_PACKAGES+=(python3-pyatspi at-spi2-core dbus-daemon dbus-bin)
 # The start-up signal test hears of every window that maps.
 TEST_PACKAGES+=(python3-xlib)
-# The install tests: validators, the Debian package (dpkg-shlibdeps, file, Debian's checker
-# lintian), the manual page (groff, man) and Wayland.
-TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file lintian groff-base man-db)
+# The install tests: validators, the manual page (groff, man) and Wayland.
+TEST_PACKAGES+=(desktop-file-utils appstream groff-base man-db)
 TEST_PACKAGES+=(weston qt6-wayland)
 # The theme tests: the gtk3 platform theme (GTK 3 brings its dark and high-contrast themes
 # with it) and the Adwaita Qt styles.

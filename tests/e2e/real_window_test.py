@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """The real program in a real X window: Xvfb, xdotool, screenshots and the accessibility bus.
 
-Usage: real_window_test.py PROGRAM COLOR_FILE
+Usage: real_window_test.py PROGRAM [COLOR_FILE]
+
+Without COLOR_FILE the program starts in an empty folder, so an installed program shows the
+colour list installed with it.
 """
 import os
 import shutil
@@ -14,7 +17,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import ppm  # noqa: E402
 from x_display import find_window, start_xvfb, xdotool  # noqa: E402
 
-PROGRAM, COLOR_FILE = sys.argv[1], sys.argv[2]
+PROGRAM = sys.argv[1]
+COLOR_FILE = sys.argv[2] if len(sys.argv) > 2 else None
 CAPTION = " Farbkreis, Netscape-Farben und benannte SVG-Farben  (SVG 1.1)"
 failures = []
 passes = []
@@ -56,7 +60,8 @@ def main():
     os.environ["DISPLAY"] = display
     os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     work = tempfile.mkdtemp(prefix="farbkreis-e2e-")
-    shutil.copy(COLOR_FILE, os.path.join(work, "ColorNames.txt"))
+    if COLOR_FILE:
+        shutil.copy(COLOR_FILE, os.path.join(work, "ColorNames.txt"))
     program = subprocess.Popen([PROGRAM], cwd=work)
     try:
         window = find_window("Farbkreis, Netscape")

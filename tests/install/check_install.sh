@@ -24,9 +24,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/checks.sh"
 source "$here/x_session.sh"
 
-app_id=org.example.farbkreis
-icon_sizes=(16 32 48 64 128 256 512)
-
 work=$(mktemp -d "${TMPDIR:-/tmp}/farbkreis-install.XXXXXX")
 cleanup() {
   # A program that has ended already must not stop the clean-up.
@@ -52,20 +49,8 @@ desktop_key() {
 }
 
 check_files() {
-  local expected=(
-    bin/farbkreis
-    share/farbkreis/ColorNames.txt
-    share/applications/$app_id.desktop
-    share/metainfo/$app_id.metainfo.xml
-    share/man/man1/farbkreis.1.gz
-    share/doc/farbkreis/LICENSE
-  )
-  local size
-  for size in "${icon_sizes[@]}"; do
-    expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
-  done
   # Nothing missing and nothing extra (a stray test program or build file would show here).
-  diff <(printf '%s\n' "${expected[@]}" | sort) \
+  diff <({ installed_files; echo share/doc/farbkreis/LICENSE; } | sort) \
        <(cd "$installed" && find . -type f -o -type l | sed 's|^\./||' | sort) ||
     fail "the installed files differ from the expected ones (< expected, > installed)"
   [ -x "$installed/bin/farbkreis" ] || fail "bin/farbkreis is not executable"

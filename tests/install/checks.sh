@@ -8,6 +8,22 @@ fail() {
   failures=$((failures + 1))
 }
 
+# The desktop's name for the program, and the sizes of its icons.
+app_id=org.example.farbkreis
+icon_sizes=(16 32 48 64 128 256 512)
+
+# installed_files: the files an install puts under its prefix, one a line, relative to it; the
+# licence aside, which a plain install keeps as LICENSE and a distribution's package in its own
+# copyright file.
+installed_files() {
+  printf '%s\n' bin/farbkreis share/farbkreis/ColorNames.txt share/applications/$app_id.desktop \
+    share/metainfo/$app_id.metainfo.xml share/man/man1/farbkreis.1.gz
+  local size
+  for size in "${icon_sizes[@]}"; do
+    echo "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+  done
+}
+
 # finish_checks WHAT: exits with 1 when a check failed, else says that WHAT passed.
 finish_checks() {
   if [ "$failures" -ne 0 ]; then
