@@ -1,4 +1,5 @@
-# Sourced by scripts/run and scripts/test: installs the Debian packages that are missing.
+# Sourced by the scripts: installs the Debian packages that are missing, and names the Debian
+# mirror this machine uses.
 
 # need_packages PACKAGE...: apt-get installs what is missing when we are root; otherwise the
 # exact command is printed and the script stops.
