@@ -1,4 +1,5 @@
-# Sourced by scripts/run and scripts/test: installs the Debian packages that are missing.
+# Sourced by the scripts: installs the Debian packages that are missing, and names the Debian
+# mirror this machine uses.
 
 # need_packages PACKAGE...: apt-get installs what is missing when we are root; otherwise the
 # exact command is printed and the script stops.
@@ -49,3 +50,34 @@ TEST_PACKAGES+=(clang-format)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 # bench/run on top of the test packages: the start-up timer, GNU time and the two peers.
 BENCH_PACKAGES=(python3-xlib time gpick kcolorchooser)
+
+# debian_mirror [APT_DIR]: prints the Debian mirror this machine's apt already uses: the first
+# archive other than the security archive named in APT_DIR (default /etc/apt), in
+# sources.list.d/*.sources ("URIs:") or in sources.list and sources.list.d/*.list
+# ("deb [OPTIONS] URI SUITE ..."). FARBKREIS_MIRROR overrides it. Fails with a hint when apt
+# names none.
+debian_mirror() {
+  local apt=${1:-/etc/apt}
+  if [ -n "${FARBKREIS_MIRROR:-}" ]; then
+    echo "${FARBKREIS_MIRROR%/}"
+    return 0
+  fi
+  local uri
+  uri=$(
+    {
+      cat "$apt"/sources.list.d/*.sources 2>/dev/null | sed -n 's/^URIs:[[:space:]]*//p' |
+        tr -s ' \t' '\n\n'
+      cat "$apt/sources.list" "$apt"/sources.list.d/*.list 2>/dev/null |
+        sed -n 's/^[[:space:]]*deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\{0,1\}\([^[:space:]]\+\).*/\2/p'
+    } | grep -E '^(https?|file):' | grep -v -- '-security' | head -n 1
+  )
+  if [ -z "$uri" ]; then
+    echo "No Debian mirror in the apt sources in $apt; give one with --mirror URL." >&2
+    return 1
+  fi
+  echo "${uri%/}"
+}
+
+# scripts/debian-qa: the source package, Debian's builder and QA tools, the roots they run in.
+QA_PACKAGES=(git dpkg-dev sbuild mmdebstrap uidmap debootstrap debian-archive-keyring blhc)
+QA_PACKAGES+=(piuparts autopkgtest diffoscope-minimal)
