@@ -1,6 +1,7 @@
 #include "platform/qt/image_control.h"
 
 #include <QPainter>
+#include <cstring>
 #include <vector>
 
 #include "platform/qt/device_pixels.h"
@@ -26,10 +27,13 @@ void TImage::Draw(const TBitmap& bitmap) {
                     kBytesPerPixel * bitmap.Width(), QImage::Format_BGR888);
   const QSize pictureSize = picture_.isNull() ? size() : picture_.size();
   if (rows.size() == pictureSize) {
-    picture_ = rows.convertToFormat(QImage::Format_RGB32);
+    // Kept in 24 bits: a 32-bit copy of the chart would hold a third more memory for the same
+    // pixels. Red first, not the bitmap's blue first: Qt paints that order onto the screen's
+    // 32-bit pixels with its fast row converter, where blue first takes a slow per-pixel path.
+    picture_ = rows.convertToFormat(QImage::Format_RGB888);
   } else {
     if (picture_.isNull()) {
-      picture_ = QImage(pictureSize, QImage::Format_RGB32);
+      picture_ = QImage(pictureSize, QImage::Format_RGB888);
       picture_.fill(Qt::white);
     }
     QPainter painter(&picture_);
@@ -60,11 +64,15 @@ const QImage& TImage::DeviceCopy(const DeviceCopyKey& key) {
   const std::vector<int> columns = ShownIndices(key.offset.x(), key.shown.width(), key.ratio);
   const std::vector<int> rows = ShownIndices(key.offset.y(), key.shown.height(), key.ratio);
   deviceCopy_ =
-      QImage(static_cast<int>(columns.size()), static_cast<int>(rows.size()), QImage::Format_RGB32);
+      QImage(static_cast<int>(columns.size()), static_cast<int>(rows.size()), picture_.format());
+  // Whole bytes per pixel in either format a picture has (24 or 32 bits).
+  const auto pixelBytes = static_cast<std::size_t>(picture_.depth() / 8);
   for (std::size_t y = 0; y < rows.size(); ++y) {
-    const auto* source = reinterpret_cast<const QRgb*>(picture_.constScanLine(rows[y]));
-    auto* target = reinterpret_cast<QRgb*>(deviceCopy_.scanLine(static_cast<int>(y)));
-    for (std::size_t x = 0; x < columns.size(); ++x) target[x] = source[columns[x]];
+    const uchar* source = picture_.constScanLine(rows[y]);
+    uchar* target = deviceCopy_.scanLine(static_cast<int>(y));
+    for (std::size_t x = 0; x < columns.size(); ++x)
+      std::memcpy(target + x * pixelBytes,
+                  source + static_cast<std::size_t>(columns[x]) * pixelBytes, pixelBytes);
   }
   deviceCopyKey_ = key;
   return deviceCopy_;

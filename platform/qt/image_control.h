@@ -16,7 +16,8 @@ class TImage : public QWidget {
   explicit TImage(QWidget* parent = nullptr);
 
   // Copies the bitmap's pixels onto the picture at (0, 0). An empty picture first becomes a
-  // white one of the control's size, as a fresh canvas would.
+  // white one of the control's size, as a fresh canvas would. A picture drawn so holds 24 bits
+  // per pixel, as the bitmap does.
   void Draw(const TBitmap& bitmap);
   // Replaces the picture with one of any size (only what fits the control shows).
   void SetPicture(const QImage& picture);

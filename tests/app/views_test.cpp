@@ -11,7 +11,7 @@ namespace {
 
 // The bitmap's pixels as the picture must hold them.
 QImage AsImage(const TBitmap& bitmap) {
-  QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
+  QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB888);
   for (int y = 0; y < bitmap.Height(); ++y)
     for (int x = 0; x < bitmap.Width(); ++x) {
       const TColor c = bitmap.Pixel(x, y);
@@ -32,7 +32,8 @@ class ViewsTest : public FormTest {
   void ExpectOnScreen(const QImage& chart) {
     const QImage shot = form().grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect visible(0, 1, 673, 673);
-    EXPECT_EQ(shot.copy(visible.translated(1, 24)), chart.copy(visible));
+    EXPECT_EQ(shot.copy(visible.translated(1, 24)),
+              chart.convertToFormat(QImage::Format_RGB32).copy(visible));
     // The grey line and the strips show whole, pixel for pixel.
     for (const TImage* image : {form().AchromImage, form().Sort0Image, form().Sort1Image,
                                 form().Sort2Image, form().Sort3Image}) {
