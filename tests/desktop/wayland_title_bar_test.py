@@ -100,10 +100,11 @@ def right_panel_left(shot, origin):
     return None
 
 
-def settled(session, want, view="named", timeout=20):
+def settled(session, want, view="named", timeout=120):
     """The screen once the window has reached the wanted state, 'normal' (700 wide),
     'maximised' (decorated, over the output's width) or 'full' (no title bar), and shows the
-    view's landmark: red's marker, or the wheel's black centre. Gives up after `timeout` seconds."""
+    view's landmark: red's marker, or the wheel's black centre. Gives up after `timeout` seconds:
+    beside busy CPU workers the first window took more than 20 s to come up."""
     landmark = {"named": ((1 + 592, 24 + 338), (255, 0, 0)),
                 "wheel": ((1 + 336, 24 + 336), BLACK)}[view]
     deadline = time.monotonic() + timeout
