@@ -15,18 +15,12 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import ppm  # noqa: E402
+from checks import check, verdict  # noqa: E402
 from x_display import find_window, start_xvfb, xdotool  # noqa: E402
 
 PROGRAM = sys.argv[1]
 COLOR_FILE = sys.argv[2] if len(sys.argv) > 2 else None
 CAPTION = " Farbkreis, Netscape-Farben und benannte SVG-Farben  (SVG 1.1)"
-failures = []
-passes = []
-
-
-def check(condition, message):
-    print(("ok   " if condition else "FAIL ") + message, flush=True)
-    (passes if condition else failures).append(message)
 
 
 def Screenshot(window, path):
@@ -184,5 +178,4 @@ def main():
 
 if __name__ == "__main__":
     main()
-    print("%d passed, %d failed" % (len(passes), len(failures)))
-    sys.exit(1 if failures else 0)
+    verdict()
