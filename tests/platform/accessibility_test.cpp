@@ -66,11 +66,13 @@ TEST(AccessibilityTest, ALabelNamesEveryWidgetItIsSetForAndNothingElse) {
 }
 
 TEST(AccessibilityTest, AWidgetTakesItsRoleAndKeepsQtsName) {
+  // The role comes first, as in the window: Qt keeps the first account it gives of a widget,
+  // and Qt 6.8 gives one as soon as the title is set.
   QWidget window;
+  SetAccessibleRole(window, QAccessible::Window);
   window.setWindowTitle(QStringLiteral(" Farbkreis"));
   auto* chart = new QWidget(&window);
   auto* plain = new QWidget(&window);
-  SetAccessibleRole(window, QAccessible::Window);
   SetAccessibleRole(*chart, QAccessible::Graphic);
   chart->setAccessibleName(QStringLiteral("Farbtafel"));
   chart->setAccessibleDescription(QStringLiteral("Die Farben."));
