@@ -8,6 +8,18 @@ TBitmap::TBitmap(int width, int height)
       height_(height > 0 ? height : 0),
       bytes_(static_cast<std::size_t>(width_) * height_ * kBytesPerPixel, 0) {}
 
+TBitmap::TBitmap(int width, int height, TColor fill)
+    : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0) {
+  // Each byte written once, row by row: black first and then the fill would be a second pass
+  // over the chart's 1.4 MB at start-up.
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(width_) * kBytesPerPixel);
+  for (int x = 0; x < width_; ++x)
+    WritePixelBytes(row.data() + kBytesPerPixel * x, GetRValue(fill), GetGValue(fill),
+                    GetBValue(fill));
+  bytes_.reserve(row.size() * height_);
+  for (int y = 0; y < height_; ++y) bytes_.insert(bytes_.end(), row.begin(), row.end());
+}
+
 TColor TBitmap::Pixel(int x, int y) const {
   if (!Contains(x, y)) return kNoPixel;
   return ReadPixelBytes(ScanLine(y) + kBytesPerPixel * x);

@@ -29,7 +29,8 @@ inline TColor ReadPixelBytes(const std::uint8_t* pixel) {
 class TBitmap {
  public:
   TBitmap() = default;
-  TBitmap(int width, int height);  // every pixel black
+  TBitmap(int width, int height);               // every pixel black
+  TBitmap(int width, int height, TColor fill);  // every pixel `fill`
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -28,6 +28,17 @@ TEST(Canvas, FillClipRectCoversTheWholeBitmap) {
     for (int x = 0; x < 5; ++x) EXPECT_EQ(bitmap.Pixel(x, y), Cream);
 }
 
+TEST(Bitmap, FilledAtConstructionAsTheBrushFillsIt) {
+  for (auto [width, height] : {std::pair{5, 3}, {1, 1}, {674, 2}, {0, 4}, {3, 0}, {-2, 3}}) {
+    const TBitmap filled(width, height, RGB(10, 20, 30));
+    TBitmap brushed(width, height);
+    TCanvas canvas(brushed);
+    canvas.SetBrushColor(RGB(10, 20, 30));
+    canvas.FillClipRect();
+    EXPECT_EQ(filled, brushed) << width << " x " << height;
+  }
+}
+
 struct LineCase {
   int x0, y0, x1, y1;
   std::vector<std::pair<int, int>> drawn;
