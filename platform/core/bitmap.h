@@ -70,6 +70,8 @@ class TCanvas {
   void LineTo(int x, int y);  // leaves the pen at (x, y)
 
  private:
+  void DrawRow(int x);  // LineTo along the pen's row
+
   TBitmap& bitmap_;
   TColor pen_ = clBlack;
   TColor brush_ = clWhite;
