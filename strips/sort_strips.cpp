@@ -64,10 +64,8 @@ void SortItems(int L, int R, SortTable& table) {
 
 TBitmap DrawStrip(int width, int height, const ColorTableArray& colours, std::int32_t count,
                   SortTable& sortTable) {
-  TBitmap bitmap(width, height);
+  TBitmap bitmap(width, height, clWhite);
   TCanvas canvas(bitmap);
-  canvas.SetBrushColor(clWhite);
-  canvas.FillClipRect();
 
   if (count >= 1) SortItems(1, count, sortTable);
 

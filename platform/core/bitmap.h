@@ -29,7 +29,8 @@ inline TColor ReadPixelBytes(const std::uint8_t* pixel) {
 class TBitmap {
  public:
   TBitmap() = default;
-  TBitmap(int width, int height);  // every pixel black
+  TBitmap(int width, int height);               // every pixel black
+  TBitmap(int width, int height, TColor fill);  // every pixel `fill`
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -69,6 +70,8 @@ class TCanvas {
   void LineTo(int x, int y);  // leaves the pen at (x, y)
 
  private:
+  void DrawRow(int x);  // LineTo along the pen's row
+
   TBitmap& bitmap_;
   TColor pen_ = clBlack;
   TColor brush_ = clWhite;

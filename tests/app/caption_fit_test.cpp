@@ -1,9 +1,11 @@
 // Every caption shows whole, its ink inside the part of its control the screen shows and clear
 // of its neighbours, in whichever sans-serif face fontconfig gives. ctest runs this once per
 // face (FONTCONFIG_FILE); FARBKREIS_EXPECTED_FONT names the face the run must see.
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_font.h"
 #include "platform/qt/image_control.h"
 #include "readout/status_panels.h"
 #include "tests/app/caption_ink.h"
@@ -62,6 +65,43 @@ TEST_F(CaptionFitTest, WindowUsesTheFaceOfThisRun) {
   const char* expected = std::getenv("FARBKREIS_EXPECTED_FONT");
   if (!expected) GTEST_SKIP() << "FARBKREIS_EXPECTED_FONT names the face when ctest runs this";
   EXPECT_EQ(QFontInfo(form().font()).family().toStdString(), expected);
+}
+
+// The window names only the designed families that are installed (all of them where none is);
+// on screen that must change nothing: the same face, and the same faces for the letters it
+// lacks, whichever fonts this run sees.
+TEST(WindowFont, NamesOnlyInstalledFamiliesAndDrawsAsTheWholeList) {
+  const QStringList installed = QFontDatabase::families();
+  const QStringList designed = DesignedFamilies();
+  const QFont font = WindowFont();
+  const bool anyInstalled = std::any_of(designed.begin(), designed.end(), [&](const QString& f) {
+    return installed.contains(f, Qt::CaseInsensitive);
+  });
+  if (anyInstalled) {
+    for (const QString& family : font.families())
+      EXPECT_TRUE(installed.contains(family, Qt::CaseInsensitive)) << family.toStdString();
+  } else {
+    EXPECT_EQ(font.families(), designed);
+  }
+  QFont whole = font;
+  whole.setFamilies(designed);
+  const QString lines[] = {
+      QStringLiteral(
+          "nur benannte &SVG-Farben \u00e4\u00f6\u00fc\u00df 360\u00ba rgb(255,255,255)"),
+      QStringLiteral(
+          "\u03a9\u0416 \u4e2d\u6587 \ud55c\uad6d\uc5b4 \u05e2\u05d1\u05e8\u05d9\u05ea "
+          "\u0627\u0644\u0639\u0631\u0628\u064a\u0629 \u0939\u093f\u0928\u094d\u0926\u0940 "
+          "\u0e44\u0e17\u0e22 \u2713\u2605\u266b\u2211\u2260\u221e \u20b9 \u2603 \u10e5 \u0540")};
+  const auto draw = [](const QFont& f, const QString& text) {
+    QImage image(900, 24, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(f);
+    painter.drawText(2, 17, text);
+    return image;
+  };
+  for (const QString& text : lines)
+    EXPECT_TRUE(draw(font, text) == draw(whole, text)) << text.toStdString();
 }
 
 TEST_F(CaptionFitTest, EveryCaptionsInkShowsWholeAndClearOfItsNeighbours) {

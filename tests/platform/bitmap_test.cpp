@@ -28,6 +28,17 @@ TEST(Canvas, FillClipRectCoversTheWholeBitmap) {
     for (int x = 0; x < 5; ++x) EXPECT_EQ(bitmap.Pixel(x, y), Cream);
 }
 
+TEST(Bitmap, FilledAtConstructionAsTheBrushFillsIt) {
+  for (auto [width, height] : {std::pair{5, 3}, {1, 1}, {674, 2}, {0, 4}, {3, 0}, {-2, 3}}) {
+    const TBitmap filled(width, height, RGB(10, 20, 30));
+    TBitmap brushed(width, height);
+    TCanvas canvas(brushed);
+    canvas.SetBrushColor(RGB(10, 20, 30));
+    canvas.FillClipRect();
+    EXPECT_EQ(filled, brushed) << width << " x " << height;
+  }
+}
+
 struct LineCase {
   int x0, y0, x1, y1;
   std::vector<std::pair<int, int>> drawn;
@@ -42,6 +53,10 @@ TEST(Canvas, LineStopsBeforeItsEndPointAndClipsAtEdges) {
       {-2, 0, 2, 0, {{0, 0}, {1, 0}}},         // starts left of the bitmap
       {3, 3, 7, 3, {{3, 3}, {4, 3}}},          // runs past the right edge (width 5)
       {0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}}},  // diagonal
+      {6, 1, 9, 1, {}},                        // wholly right of the bitmap
+      {9, 2, -3, 2, {{4, 2}, {3, 2}, {2, 2}, {1, 2}, {0, 2}}},  // across it, right to left
+      {1, 4, 3, 4, {}},                                         // on the row below the bitmap
+      {1, -1, 3, -1, {}},                                       // on the row above it
   };
   for (const LineCase& c : cases) {
     TBitmap bitmap(5, 4);
