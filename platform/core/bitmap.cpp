@@ -33,7 +33,8 @@ void TBitmap::SetPixel(int x, int y, TColor colour) {
 }
 
 void TCanvas::FillClipRect() {
-  if (bitmap_.Height() == 0) return;
+  // An empty bitmap has no row to copy from.
+  if (bitmap_.Width() == 0 || bitmap_.Height() == 0) return;
   // One row by pixel, the others as copies of it.
   for (int x = 0; x < bitmap_.Width(); ++x) bitmap_.SetPixel(x, 0, brush_);
   const std::size_t rowBytes = static_cast<std::size_t>(bitmap_.Width()) * kBytesPerPixel;
