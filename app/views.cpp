@@ -1,5 +1,7 @@
-// The window's drawing members: each asks the chart or strips library for bitmaps and copies
-// them onto its image controls. The bitmaps are gone when the member returns.
+// The window's drawing members: each asks the chart or strips library for bitmaps and hands
+// them to its image controls, which keep them as their pictures.
+#include <utility>
+
 #include "app/svg_form.h"
 #include "catalogue/color_table.h"
 #include "chart/marker.h"
@@ -9,17 +11,17 @@
 
 namespace {
 
-void Show(TImage* chart, TImage* greyLine, const ViewBitmaps& view) {
-  chart->Draw(view.chart);
-  greyLine->Draw(view.greyLine);
+void Show(TImage* chart, TImage* greyLine, ViewBitmaps view) {
+  chart->Draw(std::move(view.chart));
+  greyLine->Draw(std::move(view.greyLine));
 }
 
 }  // namespace
 
 void TsvgForm::BuildSortStrips(SortTable& table) {
-  const std::array<TBitmap, 4> strips = ::BuildSortStrips(ColorTable, ColorCount, table);
+  std::array<TBitmap, 4> strips = ::BuildSortStrips(ColorTable, ColorCount, table);
   const std::array<TImage*, 4> images = {Sort0Image, Sort1Image, Sort2Image, Sort3Image};
-  for (std::size_t i = 0; i < images.size(); ++i) images[i]->Draw(strips[i]);
+  for (std::size_t i = 0; i < images.size(); ++i) images[i]->Draw(std::move(strips[i]));
 }
 
 void TsvgForm::DrawWheelView() {

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/device_pixels.h"
@@ -40,6 +41,29 @@ void TImage::Draw(const TBitmap& bitmap) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), rows);
   }
+  PictureChanged();
+}
+
+void TImage::Draw(TBitmap&& bitmap) {
+  const QSize pictureSize = picture_.isNull() ? size() : picture_.size();
+  if (bitmap.Width() == 0 || bitmap.Height() == 0 ||
+      QSize(bitmap.Width(), bitmap.Height()) != pictureSize) {
+    Draw(std::as_const(bitmap));
+    return;
+  }
+  // A fresh copy of the chart would cost its 1.4 MB again, page by page, at every start-up and
+  // view change. So the picture keeps the bitmap's own rows, their blue and red bytes swapped
+  // here for the red-first order painted fastest (see above): QImage::rgbSwap would copy them.
+  auto* kept = new TBitmap(std::move(bitmap));
+  const int width = kept->Width();
+  const int height = kept->Height();
+  std::uint8_t* const rows = kept->ScanLine(0);
+  const std::size_t bytes = static_cast<std::size_t>(kBytesPerPixel) * width * height;
+  for (std::size_t pixel = 0; pixel < bytes; pixel += kBytesPerPixel)
+    std::swap(rows[pixel + kBlueByte], rows[pixel + kRedByte]);
+  picture_ = QImage(
+      rows, width, height, kBytesPerPixel * width, QImage::Format_RGB888,
+      [](void* bitmap) { delete static_cast<TBitmap*>(bitmap); }, kept);
   PictureChanged();
 }
 

@@ -19,6 +19,9 @@ class TImage : public QWidget {
   // white one of the control's size, as a fresh canvas would. A picture drawn so holds 24 bits
   // per pixel, as the bitmap does.
   void Draw(const TBitmap& bitmap);
+  // The same picture; a bitmap of the picture's size becomes the picture itself, its memory
+  // taken over instead of copied.
+  void Draw(TBitmap&& bitmap);
   // Replaces the picture with one of any size (only what fits the control shows).
   void SetPicture(const QImage& picture);
   const QImage& Picture() const { return picture_; }
