@@ -11,6 +11,7 @@
 #include "platform/core/termination_request.h"
 #include "platform/qt/designed_look.h"
 #include "platform/qt/dialogs.h"
+#include "platform/qt/font_configuration.h"
 #include "platform/qt/termination.h"
 
 int main(int argc, char* argv[]) {
@@ -22,6 +23,10 @@ int main(int argc, char* argv[]) {
     std::cerr << kNoDisplayMessage << '\n';
     return 1;
   }
+  // The window measures its captions before it shows, and Qt's font database first loads the
+  // system's font configuration, a third of that work; loaded on the second core meanwhile, it
+  // overlaps with Qt connecting to the display instead of delaying the window.
+  std::jthread fontConfiguration = LoadFontConfigurationAhead();
   LeaveOutDesktopPlatformTheme();
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
@@ -29,6 +34,7 @@ int main(int argc, char* argv[]) {
   InstallDesktopMessageBoxes();
   WatchTerminationSignals();
 
+  if (fontConfiguration.joinable()) fontConfiguration.join();
   TsvgForm form;
   svgForm = &form;
   // The session ended during start-up: no window comes up any more.

@@ -24,7 +24,7 @@ need_packages() {
 }
 
 # What building the program needs.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation)
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev libfontconfig-dev fonts-liberation)
 # What the tests and benchmarks need on top.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils)
 # The faces the caption tests show the window in (tests/app/CMakeLists.txt): Liberation Sans,
