@@ -18,42 +18,13 @@ std::vector<int> ShownIndices(int first, int count, qreal ratio) {
   return indices;
 }
 
-}  // namespace
-
-TImage::TImage(QWidget* parent) : QWidget(parent) {}
-
-void TImage::Draw(const TBitmap& bitmap) {
-  // The bitmap's rows, as they are in memory: blue, green, red per pixel, no row padding.
-  const QImage rows(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(),
-                    kBytesPerPixel * bitmap.Width(), QImage::Format_BGR888);
-  const QSize pictureSize = picture_.isNull() ? size() : picture_.size();
-  if (rows.size() == pictureSize) {
-    // Kept in 24 bits: a 32-bit copy of the chart would hold a third more memory for the same
-    // pixels. Red first, not the bitmap's blue first: Qt paints that order onto the screen's
-    // 32-bit pixels with its fast row converter, where blue first takes a slow per-pixel path.
-    picture_ = rows.convertToFormat(QImage::Format_RGB888);
-  } else {
-    if (picture_.isNull()) {
-      picture_ = QImage(pictureSize, QImage::Format_RGB888);
-      picture_.fill(Qt::white);
-    }
-    QPainter painter(&picture_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), rows);
-  }
-  PictureChanged();
-}
-
-void TImage::Draw(TBitmap&& bitmap) {
-  const QSize pictureSize = picture_.isNull() ? size() : picture_.size();
-  if (bitmap.Width() == 0 || bitmap.Height() == 0 ||
-      QSize(bitmap.Width(), bitmap.Height()) != pictureSize) {
-    Draw(std::as_const(bitmap));
-    return;
-  }
-  // A fresh copy of the chart would cost its 1.4 MB again, page by page, at every start-up and
-  // view change. So the picture keeps the bitmap's own rows, their blue and red bytes swapped
-  // here for the red-first order painted fastest (see above): QImage::rgbSwap would copy them.
+// A picture of the bitmap that keeps its rows rather than a copy: a fresh copy of the chart
+// would cost its 1.4 MB again, page by page, at every start-up and view change. Kept in 24 bits:
+// a 32-bit copy would hold a third more memory for the same pixels. Red first, not the bitmap's
+// blue first: Qt paints that order onto the screen's 32-bit pixels with its fast row converter,
+// where blue first takes a slow per-pixel path; so blue and red are swapped here, in place
+// (QImage::rgbSwap would copy rows the image does not own).
+QImage AdoptedPicture(TBitmap&& bitmap) {
   auto* kept = new TBitmap(std::move(bitmap));
   const int width = kept->Width();
   const int height = kept->Height();
@@ -61,9 +32,32 @@ void TImage::Draw(TBitmap&& bitmap) {
   const std::size_t bytes = static_cast<std::size_t>(kBytesPerPixel) * width * height;
   for (std::size_t pixel = 0; pixel < bytes; pixel += kBytesPerPixel)
     std::swap(rows[pixel + kBlueByte], rows[pixel + kRedByte]);
-  picture_ = QImage(
+  return QImage(
       rows, width, height, kBytesPerPixel * width, QImage::Format_RGB888,
-      [](void* bitmap) { delete static_cast<TBitmap*>(bitmap); }, kept);
+      [](void* held) { delete static_cast<TBitmap*>(held); }, kept);
+}
+
+}  // namespace
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+void TImage::Draw(TBitmap bitmap) {
+  const QSize bitmapSize(bitmap.Width(), bitmap.Height());
+  const QSize pictureSize = picture_.isNull() ? size() : picture_.size();
+  if (bitmapSize == pictureSize) {
+    picture_ = bitmapSize.isEmpty() ? QImage() : AdoptedPicture(std::move(bitmap));
+  } else {
+    if (picture_.isNull()) {
+      picture_ = QImage(pictureSize, QImage::Format_RGB888);
+      picture_.fill(Qt::white);
+    }
+    // The bitmap's rows, as they are in memory: blue, green, red per pixel, no row padding.
+    const QImage rows(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(),
+                      kBytesPerPixel * bitmap.Width(), QImage::Format_BGR888);
+    QPainter painter(&picture_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), rows);
+  }
   PictureChanged();
 }
 

@@ -15,13 +15,12 @@ class TImage : public QWidget {
  public:
   explicit TImage(QWidget* parent = nullptr);
 
-  // Copies the bitmap's pixels onto the picture at (0, 0). An empty picture first becomes a
-  // white one of the control's size, as a fresh canvas would. A picture drawn so holds 24 bits
-  // per pixel, as the bitmap does.
-  void Draw(const TBitmap& bitmap);
-  // The same picture; a bitmap of the picture's size becomes the picture itself, its memory
-  // taken over instead of copied.
-  void Draw(TBitmap&& bitmap);
+  // Puts the bitmap's pixels onto the picture at (0, 0). A bitmap of the picture's size (or,
+  // while there is none, of the control's) becomes the picture itself, its memory taken over;
+  // any other is copied onto the picture, an empty picture first becoming a white one of the
+  // control's size, as a fresh canvas would. A picture drawn so holds 24 bits per pixel, as the
+  // bitmap does.
+  void Draw(TBitmap bitmap);
   // Replaces the picture with one of any size (only what fits the control shows).
   void SetPicture(const QImage& picture);
   const QImage& Picture() const { return picture_; }
