@@ -6,6 +6,10 @@
   report.py peers DIR OURS PEER...      our ratio to each peer, and the aims
   report.py floor DIR BARE NAME...      each program's peak memory over the bare window's
   report.py views VIEWS.json            click to chart painted, per view
+  report.py caption DIR BARE CAPTIONED NAME...
+                                        what measuring a caption before the window maps
+                                        costs the bare window, and each program's
+                                        start-up over that of the bare window measuring it
   report.py desktops DIR BARE PEER DESKTOPS NAME...
                                         each program under each desktop (comma-separated;
                                         NAME@DESKTOP, plain NAME for "none") against the
@@ -31,6 +35,10 @@ def start_ms(folder, name):
     return round(load(os.path.join(folder, f"{name}.time.json"))["median_ms"], 1)
 
 
+def frame_ms(folder, name):
+    return round(load(os.path.join(folder, f"{name}.time.json"))["frame_median_ms"], 1)
+
+
 def peak_kb(folder, name):
     return load(os.path.join(folder, f"{name}.memory.json"))["vmhwm_kb"]
 
@@ -49,7 +57,8 @@ def program(folder, name):
     t = load(os.path.join(folder, f"{name}.time.json"))
     m = load(os.path.join(folder, f"{name}.memory.json"))
     print(f"   {name:<20} start-up median {start_ms(folder, name):7.1f} ms"
-          f" (min {t['min_ms']:.1f}, max {t['max_ms']:.1f}, {t['runs']} runs)"
+          f" (min {t['min_ms']:.1f}, max {t['max_ms']:.1f}, {t['runs']} runs),"
+          f" first frame {frame_ms(folder, name):7.1f} ms"
           f"   peak VmHWM {m['vmhwm_kb']:6d} KiB, GNU time max RSS {m['maxrss_kb']} KiB")
 
 
@@ -87,14 +96,17 @@ def desktops(folder, bare, peer, labels, *names):
           + (f" and {peer} ({peer_ms:.1f} ms)" if peer_ms else "")
           + f"; aims start-up <= {DESKTOP_START_RATIO:.2f}, peak <= {FLOOR_RATIO:.2f}"
           + (", start-up <= half the peer's" if peer_ms else ""))
+    # The first frame, against the bare window's, only informs: the aims are the map's.
+    floor_frame_ms = frame_ms(folder, bare)
     print(f"   {'program':<22} {'start-up':>9} {'peak KiB':>9} {'start':>6} {'peak':>6}"
-          + (f" {'/peer':>6}" if peer_ms else "") + "  aims")
+          f" {'frame':>6}" + (f" {'/peer':>6}" if peer_ms else "") + "  aims")
     for name in names + (bare,):
         for label in labels.split(","):
             full = name if label == "none" else f"{name}@{label}"
             ms, kb = start_ms(folder, full), peak_kb(folder, full)
             ok = ms <= DESKTOP_START_RATIO * floor_ms and kb <= FLOOR_RATIO * floor_kb
-            line = f"   {full:<22} {ms:6.1f} ms {kb:9d} {ms / floor_ms:6.2f} {kb / floor_kb:6.3f}"
+            line = (f"   {full:<22} {ms:6.1f} ms {kb:9d} {ms / floor_ms:6.2f} {kb / floor_kb:6.3f}"
+                    f" {frame_ms(folder, full) / floor_frame_ms:6.2f}")
             if peer_ms:
                 line += f" {ms / peer_ms:6.2f}"
                 ok = ok and ms <= peer_ms / 2
@@ -102,8 +114,17 @@ def desktops(folder, bare, peer, labels, *names):
             print(line + ("" if name == bare else f"  {verdict(ok)}"))
 
 
+def caption(folder, bare, captioned, *names):
+    floor_ms, text_ms = start_ms(folder, bare), start_ms(folder, captioned)
+    print(f"   {captioned}, the bare window measuring its caption before it maps:"
+          f" {text_ms:.1f} ms, {text_ms / floor_ms:.2f} of {bare}'s start-up")
+    for name in names:
+        print(f"   {name} start-up over {captioned}'s: {start_ms(folder, name) / text_ms:.2f};"
+              f" first frame over {bare}'s: {frame_ms(folder, name) / frame_ms(folder, bare):.2f}")
+
+
 COMMANDS = {"shot": shot, "program": program, "peers": peers, "floor": floor, "views": views,
-            "desktops": desktops}
+            "caption": caption, "desktops": desktops}
 
 if __name__ == "__main__":
     if len(sys.argv) < 3 or sys.argv[1] not in COMMANDS:

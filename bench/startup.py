@@ -2,8 +2,10 @@
 """Start-up time and peak memory of a desktop program under an X display.
 
 Start-up: from the moment the program is started to the moment the X server maps its first
-top-level window (MapNotify on the root window). Peak memory: VmHWM of the process, read
-once its window has been shown for a while, just before it is closed.
+top-level window (MapNotify on the root window), and to its first frame, the program's first
+drawing into that window (the root window's damage; the X server must not composite). Peak
+memory: VmHWM of the process, read once its window has been shown for a while, just before
+it is closed.
 
   startup.py time   --runs N --warmup W --cwd DIR -- PROGRAM ARGS...
   startup.py memory --runs N --settle S --close key:e|term --cwd DIR -- PROGRAM ARGS...
@@ -29,6 +31,7 @@ import tempfile
 import time
 
 from Xlib import X, display
+from Xlib.ext import damage
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
 import ppm  # noqa: E402
@@ -36,9 +39,28 @@ import ppm  # noqa: E402
 
 def start_and_wait_for_map(argv, cwd, timeout, env=None):
     """Starts argv; returns (process, seconds to first map, window) or raises on timeout."""
+    proc, mapped, window, _ = _start(argv, cwd, timeout, env, first_frame=False)
+    return proc, mapped, window
+
+
+def start_and_time(argv, cwd, timeout, env=None):
+    """Starts argv; returns (process, seconds to first map, seconds to first frame) or raises
+    on timeout. The first frame is the program's first drawing into the mapped window: what
+    a user sees of it, which a compositing desktop shows no earlier."""
+    proc, mapped, _, frame = _start(argv, cwd, timeout, env, first_frame=True)
+    return proc, mapped, frame
+
+
+def _start(argv, cwd, timeout, env, first_frame):
     disp = display.Display()
     root = disp.screen().root
     root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    # With no compositor every window draws into the screen, so the root window's damage
+    # reports each program's drawing; the map itself draws nothing (Qt and GTK windows have
+    # no background for the server to paint). The damage object ends with the connection.
+    if first_frame:
+        disp.damage_query_version()  # the extension answers nothing else before it
+        root.damage_create(damage.DamageReportRawRectangles)
     disp.sync()
     while disp.pending_events():
         disp.next_event()
@@ -47,23 +69,38 @@ def start_and_wait_for_map(argv, cwd, timeout, env=None):
                             stderr=subprocess.DEVNULL, start_new_session=True)
     fd = disp.fileno()
     deadline = started + timeout
-    while True:
-        while disp.pending_events():
-            event = disp.next_event()
-            if event.type == X.MapNotify and not event.override:
-                mapped = time.perf_counter()
-                window = event.window
-                disp.close()
-                return proc, mapped - started, window.id
-        if proc.poll() is not None:
-            disp.close()
-            raise RuntimeError(f"{argv[0]} ended with code {proc.returncode} before mapping a window")
-        left = deadline - time.perf_counter()
-        if left <= 0:
-            stop(proc)
-            disp.close()
-            raise RuntimeError(f"{argv[0]} mapped no window within {timeout} s")
-        select.select([fd], [], [], min(left, 0.05))
+    mapped = window = area = None
+    try:
+        while True:
+            while disp.pending_events():
+                event = disp.next_event()
+                if mapped is None and event.type == X.MapNotify and not event.override:
+                    mapped = time.perf_counter()
+                    window = event.window
+                    if not first_frame:
+                        return proc, mapped - started, window.id, None
+                    geometry = window.get_geometry()
+                    area = (geometry.x, geometry.y, geometry.width, geometry.height)
+                elif area and event.type == disp.extension_event.DamageNotify:
+                    if _overlap(area, event.area):
+                        return proc, mapped - started, window.id, time.perf_counter() - started
+            if proc.poll() is not None:
+                what = "drawing into its window" if mapped else "mapping a window"
+                raise RuntimeError(f"{argv[0]} ended with code {proc.returncode} before {what}")
+            left = deadline - time.perf_counter()
+            if left <= 0:
+                stop(proc)
+                what = "drew nothing into its window" if mapped else "mapped no window"
+                raise RuntimeError(f"{argv[0]} {what} within {timeout} s")
+            select.select([fd], [], [], min(left, 0.05))
+    finally:
+        disp.close()
+
+
+def _overlap(box, rectangle):
+    x, y, width, height = box
+    return (rectangle.x < x + width and x < rectangle.x + rectangle.width
+            and rectangle.y < y + height and y < rectangle.y + rectangle.height)
 
 
 def stop(proc):
@@ -138,9 +175,11 @@ def memory_run(argv, args, cwd=None, close=None, env=None):
             "closed": closed, "note": exit_note}
 
 
-def time_figures(times):
+def time_figures(times, frames):
     return {"median_ms": statistics.median(times), "min_ms": min(times), "max_ms": max(times),
-            "runs": len(times), "all_ms": [round(t, 1) for t in times]}
+            "runs": len(times), "all_ms": [round(t, 1) for t in times],
+            "frame_median_ms": statistics.median(frames), "frame_max_ms": max(frames),
+            "all_frame_ms": [round(t, 1) for t in frames]}
 
 
 def memory_figures(runs):
@@ -179,13 +218,15 @@ def rounds(args):
         return plan[run % len(plan):] + plan[:run % len(plan)]
 
     times = {entry["name"]: [] for entry in plan}
+    frames = {entry["name"]: [] for entry in plan}
     for run in range(args.warmup + args.runs):
         for entry in in_turn(run):
-            proc, seconds, _ = start_and_wait_for_map(entry["argv"], entry["cwd"], args.timeout,
-                                                      entry["env"])
+            proc, mapped, frame = start_and_time(entry["argv"], entry["cwd"], args.timeout,
+                                                 entry["env"])
             stop(proc)
             if run >= args.warmup:
-                times[entry["name"]].append(seconds * 1000.0)
+                times[entry["name"]].append(mapped * 1000.0)
+                frames[entry["name"]].append(frame * 1000.0)
     memory = {entry["name"]: [] for entry in plan}
     for run in range(max(1, args.memory_runs)):
         for entry in in_turn(run):
@@ -194,7 +235,7 @@ def rounds(args):
     for entry in plan:
         name = entry["name"]
         with open(os.path.join(args.out, f"{name}.time.json"), "w") as out:
-            json.dump(time_figures(times[name]), out)
+            json.dump(time_figures(times[name], frames[name]), out)
         with open(os.path.join(args.out, f"{name}.memory.json"), "w") as out:
             json.dump(memory_figures(memory[name]), out)
 
@@ -231,13 +272,14 @@ def main():
         parser.error("rounds needs --plan and --out")
 
     if args.mode == "time":
-        times = []
+        times, frames = [], []
         for run in range(args.warmup + args.runs):
-            proc, seconds, _ = start_and_wait_for_map(argv, args.cwd, args.timeout)
+            proc, mapped, frame = start_and_time(argv, args.cwd, args.timeout)
             stop(proc)
             if run >= args.warmup:
-                times.append(seconds * 1000.0)
-        print(json.dumps(time_figures(times)))
+                times.append(mapped * 1000.0)
+                frames.append(frame * 1000.0)
+        print(json.dumps(time_figures(times, frames)))
     elif args.mode == "memory":
         print(json.dumps(memory_figures([memory_run(argv, args) for _ in range(max(1, args.runs))])))
     elif args.mode == "rounds":
