@@ -22,6 +22,7 @@ Needs DISPLAY and python3-xlib.
 import argparse
 import json
 import os
+import random
 import select
 import signal
 import statistics
@@ -213,9 +214,10 @@ def rounds(args):
     plan = read_plan(args.plan)
 
     def in_turn(run):
-        # Each round starts one program further on: no program always follows the same one
-        # (the peers take a while to tear down).
-        return plan[run % len(plan):] + plan[:run % len(plan)]
+        # A new order each round, the same in every bench run, so that no program always
+        # follows the same one (the peers take a while to tear down). Starting each round one
+        # program further on would keep nearly every program behind the same neighbour.
+        return random.Random(run).sample(plan, len(plan))
 
     times = {entry["name"]: [] for entry in plan}
     frames = {entry["name"]: [] for entry in plan}
