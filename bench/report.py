@@ -31,12 +31,16 @@ def load(path):
         return json.load(figures)
 
 
+def median_ms(folder, name, figure):
+    return round(load(os.path.join(folder, f"{name}.time.json"))[figure], 1)
+
+
 def start_ms(folder, name):
-    return round(load(os.path.join(folder, f"{name}.time.json"))["median_ms"], 1)
+    return median_ms(folder, name, "median_ms")
 
 
 def frame_ms(folder, name):
-    return round(load(os.path.join(folder, f"{name}.time.json"))["frame_median_ms"], 1)
+    return median_ms(folder, name, "frame_median_ms")
 
 
 def peak_kb(folder, name):
@@ -119,8 +123,7 @@ def caption(folder, bare, captioned, *names):
     print(f"   {captioned}, the bare window measuring its caption before it maps:"
           f" {text_ms:.1f} ms, {text_ms / floor_ms:.2f} of {bare}'s start-up")
     for name in names:
-        print(f"   {name} start-up over {captioned}'s: {start_ms(folder, name) / text_ms:.2f};"
-              f" first frame over {bare}'s: {frame_ms(folder, name) / frame_ms(folder, bare):.2f}")
+        print(f"   {name} start-up over {captioned}'s: {start_ms(folder, name) / text_ms:.2f}")
 
 
 COMMANDS = {"shot": shot, "program": program, "peers": peers, "floor": floor, "views": views,
