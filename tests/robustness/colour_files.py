@@ -201,8 +201,10 @@ def run_case(program, name, prepare, expected, limit):
             return "the case's own file defines too many colours", None
         started = time.monotonic()
         deadline = started + limit
-        proc = subprocess.Popen([program], cwd=folder, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.PIPE)
+        # Its messages go to a file: a pipe read only at the end would fill and block the
+        # program, e.g. under Qt's debug logging.
+        errors = tempfile.TemporaryFile()
+        proc = subprocess.Popen([program], cwd=folder, stdout=subprocess.DEVNULL, stderr=errors)
         first_window = None
         main_window[0] = None
         peak_memory[0] = None
@@ -255,7 +257,9 @@ def run_case(program, name, prepare, expected, limit):
             if proc.poll() is None:
                 proc.kill()
                 proc.wait()
-            err = proc.stderr.read().decode(errors="replace")
+            errors.seek(0)
+            err = errors.read().decode(errors="replace")
+            errors.close()
             if proc.returncode is not None and proc.returncode < 0 and proc.returncode != -9:
                 return "the program crashed (signal %d): %s" % (-proc.returncode, err[-500:]), first_window
     finally:
