@@ -4,14 +4,11 @@
 #include <iostream>
 #include <span>
 
-#include "app/app_identity.h"
+#include "app/application_start.h"
 #include "app/command_line.h"
 #include "app/svg_form.h"
 #include "app/window_placement.h"
 #include "platform/core/termination_request.h"
-#include "platform/qt/designed_look.h"
-#include "platform/qt/dialogs.h"
-#include "platform/qt/font_configuration.h"
 #include "platform/qt/termination.h"
 
 int main(int argc, char* argv[]) {
@@ -23,18 +20,9 @@ int main(int argc, char* argv[]) {
     std::cerr << kNoDisplayMessage << '\n';
     return 1;
   }
-  // The window measures its captions before it shows, and Qt's font database first loads the
-  // system's font configuration, a third of that work; loaded on the second core meanwhile, it
-  // overlaps with Qt connecting to the display instead of delaying the window.
-  std::jthread fontConfiguration = LoadFontConfigurationAhead();
-  LeaveOutDesktopPlatformTheme();
-  QApplication application(argc, argv);
-  QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
-  UseDesignedLook();
-  InstallDesktopMessageBoxes();
+  const std::unique_ptr<QApplication> application = StartApplication(argc, argv);
   WatchTerminationSignals();
 
-  if (fontConfiguration.joinable()) fontConfiguration.join();
   TsvgForm form;
   svgForm = &form;
   // The session ended during start-up: no window comes up any more.
@@ -45,5 +33,5 @@ int main(int argc, char* argv[]) {
   }
   CloseOnTerminationSignals(&form);
   form.show();
-  return application.exec();
+  return application->exec();
 }

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRadioButton>
-#include <QStyleFactory>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/application_start.h"
 #include "app/svg_form.h"
 #include "platform/qt/image_control.h"
 
@@ -42,8 +42,7 @@ struct View {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  const auto application = StartApplication(argc, argv);
   const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
 
   TsvgForm form;

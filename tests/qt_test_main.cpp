@@ -1,24 +1,27 @@
-// main() for tests that need a QApplication: headless unless a display is asked for.
+// main() for tests that need a QApplication: the program's own start, on the platform the
+// test's environment names (offscreen for every GoogleTest case).
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <cstdlib>
-#include <filesystem>
+#include <QStyle>
 
-#include "platform/qt/designed_look.h"
+#include "app/application_start.h"
+#include "tests/support/desktop_look.h"
+
+namespace {
+
+DesktopLook desktopLook;
+
+}  // namespace
+
+const DesktopLook& DesktopLookBeforeDesignedLook() {
+  return desktopLook;
+}
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM") || !*std::getenv("QT_QPA_PLATFORM"))
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  if (!std::getenv("XDG_RUNTIME_DIR")) {
-    const auto dir = std::filesystem::temp_directory_path() / "farbkreis-test-runtime";
-    std::filesystem::create_directories(dir);
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-  }
-  // The window tests see the desktop as the program does.
-  LeaveOutDesktopPlatformTheme();
-  QApplication app(argc, argv);
+  const auto application = StartApplication(argc, argv, [] {
+    desktopLook = {QApplication::style()->name(), QApplication::palette(), QApplication::font()};
+  });
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -12,30 +12,9 @@
 #include "platform/qt/designed_look.h"
 #include "tests/app/caption_ink.h"
 #include "tests/app/readout_fixture.h"
+#include "tests/support/desktop_look.h"
 
 namespace {
-
-// What the desktop asked for, seen before the program applies its own look.
-struct DesktopScheme {
-  QString style;
-  QPalette palette;
-  QFont font;
-};
-DesktopScheme& Desktop() {
-  static DesktopScheme desktop;
-  return desktop;
-}
-
-// The program's start: its look is set once, before any window.
-class DesignedLookEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    Desktop() = {QApplication::style()->name(), QApplication::palette(), QApplication::font()};
-    UseDesignedLook();
-  }
-};
-[[maybe_unused]] const auto* const kDesignedLook =
-    ::testing::AddGlobalTestEnvironment(new DesignedLookEnvironment);
 
 // WCAG's relative luminance and contrast ratio.
 double Luminance(QRgb colour) {
@@ -68,7 +47,7 @@ TEST(DesktopSchemeTest, NoDesktopPlatformThemeIsLoaded) {
 TEST(DesktopSchemeTest, TheStyleOfThisRunIsInForceAndTheProgramKeepsItsOwn) {
   const char* style = std::getenv("FARBKREIS_DESKTOP_STYLE");
   if (!style) GTEST_SKIP() << "the desktop asks for no style";
-  EXPECT_EQ(Desktop().style.toStdString(), style);
+  EXPECT_EQ(DesktopLookBeforeDesignedLook().style.toStdString(), style);
   EXPECT_EQ(QApplication::style()->name().toStdString(), "fusion");
 }
 
@@ -81,7 +60,10 @@ TEST(DesktopSchemeTest, DesignedPaletteIsTheDefaultLightFace) {
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
       const auto r = static_cast<QPalette::ColorRole>(role);
       EXPECT_EQ(designed.color(group, r).name(QColor::HexArgb).toStdString(),
-                Desktop().palette.color(group, r).name(QColor::HexArgb).toStdString())
+                DesktopLookBeforeDesignedLook()
+                    .palette.color(group, r)
+                    .name(QColor::HexArgb)
+                    .toStdString())
           << "group " << group << ", role " << role;
     }
 }

@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleFactory>
 #include <QTest>
 #include <QWindow>
 #include <array>
@@ -25,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "app/application_start.h"
 #include "app/svg_form.h"
 #include "catalogue/color_table.h"
 #include "platform/core/color.h"
@@ -176,10 +176,7 @@ void QuietOutside(QtMsgType type, const QMessageLogContext& context, const QStri
 
 int main(int argc, char** argv) {
   standardMessages = qInstallMessageHandler(QuietOutside);
-  if (!std::getenv("QT_QPA_PLATFORM") || !*std::getenv("QT_QPA_PLATFORM"))
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication application(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  const auto application = StartApplication(argc, argv);
   const long events = argc > 1 ? std::atol(argv[1]) : 5000;
   const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : 1u;
   const long slackKiB = argc > 3 ? std::atol(argv[3]) : 2048;
