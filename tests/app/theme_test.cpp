@@ -56,14 +56,12 @@ TEST(DesktopSchemeTest, TheStyleOfThisRunIsInForceAndTheProgramKeepsItsOwn) {
 TEST(DesktopSchemeTest, DesignedPaletteIsTheDefaultLightFace) {
   if (std::getenv("FARBKREIS_DESKTOP_STYLE")) GTEST_SKIP() << "the desktop's style has a palette";
   const QPalette designed = DesignedPalette();
+  const QPalette& desktop = DesktopLookBeforeDesignedLook().palette;
   for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
       const auto r = static_cast<QPalette::ColorRole>(role);
       EXPECT_EQ(designed.color(group, r).name(QColor::HexArgb).toStdString(),
-                DesktopLookBeforeDesignedLook()
-                    .palette.color(group, r)
-                    .name(QColor::HexArgb)
-                    .toStdString())
+                desktop.color(group, r).name(QColor::HexArgb).toStdString())
           << "group " << group << ", role " << role;
     }
 }
