@@ -1,6 +1,6 @@
 #pragma once
 // What a screen reader says of the window's surfaces: a short name for each and what it does.
-// Nobody sees these texts; the captions the window shows are in svg_form.cpp and the status
+// Nobody sees these texts; the captions the window shows are in captions.h and the status
 // bar's in readout/status_panels.h.
 
 #include <QStringView>

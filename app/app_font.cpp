@@ -24,8 +24,8 @@ QStringList DesignedFamilies() {
 QFont WindowFont() {
   const QStringList designed = DesignedFamilies();
   // A family that is not installed costs the first text measured a full fallback search of
-  // every face before Qt tries the next name, 7 % of the instructions up to the first paint; so
-  // the window names only the installed ones, in the same order. That picks the same face and
+  // every face before Qt tries the next name; so the window names only the installed ones, in
+  // the same order. That picks the same face and
   // falls back for missing glyphs as before: an absent name could only lead back to the face
   // already chosen. With none of them installed the whole list goes and the style hint decides.
   const QStringList installed = QFontDatabase::families();

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr TColor kSlateEdge = RGB(120, 129, 135);
-constexpr TColor kRoseEdge = RGB(175, 158, 157);
-
 // The logo's mark keeps this margin inside its image on every side.
 constexpr int kLogoMargin = 2;
 

@@ -4,6 +4,12 @@
 #include <QIcon>
 #include <QImage>
 
+#include "platform/core/color.h"
+
+// The two edge colours of the frames around the grey line's end and the strips.
+constexpr TColor kSlateEdge = RGB(120, 129, 135);
+constexpr TColor kRoseEdge = RGB(175, 158, 157);
+
 // The frame the grey line's end shows through.
 QImage LimitPicture();
 // The black frame behind the four strips.

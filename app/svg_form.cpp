@@ -12,6 +12,7 @@
 
 #include "app/accessible_texts.h"
 #include "app/app_font.h"
+#include "app/captions.h"
 #include "app/form_layout.h"
 #include "app/pictures.h"
 #include "catalogue/color_name_file.h"
@@ -99,7 +100,7 @@ TsvgForm::TsvgForm(QWidget* parent) : QWidget(parent) {
   // A window to assistive technology, named by its caption; Qt reports a plain widget as a
   // filler.
   SetAccessibleRole(*this, QAccessible::Window);
-  setWindowTitle(QStringLiteral(" Farbkreis, Netscape-Farben und benannte SVG-Farben  (SVG 1.1)"));
+  setWindowTitle(captions::kWindow.toString());
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
   SetBackground(this, Cream);
@@ -170,7 +171,7 @@ void TsvgForm::CreateTopPanel() {
   LimitImage = MakeImage(TopPanel, layout::kLimitImage);
   LimitImage->SetPicture(LimitPicture());
   // The grey caption ends where the grey line begins.
-  AchromLabel = MakeLabel(TopPanel, QStringLiteral(" unbunt (Graustufen):"), layout::kAchromLabel,
+  AchromLabel = MakeLabel(TopPanel, captions::kAchromLabel.toString(), layout::kAchromLabel,
                           Qt::AlignLeft, {0, layout::kAchromImage.left()});
   QPalette grey = AchromLabel->palette();
   grey.setColor(QPalette::WindowText, ToQColor(clGray));
@@ -181,15 +182,15 @@ void TsvgForm::CreateTopPanel() {
 
   // Left to right: Farbkreis, Netscape, SVG, then the exit button.
   const int panelBottom = layout::kTopPanelHeight;
-  AllRButton = MakeRadio(TopPanel, QStringLiteral("&Farbkreis+Graulinie"), layout::kAllRButton,
+  AllRButton = MakeRadio(TopPanel, captions::kAllRButton.toString(), layout::kAllRButton,
                          layout::kNetRButton.left(), panelBottom);
-  svgRButton = MakeRadio(TopPanel, QStringLiteral("nur benannte &SVG-Farben"), layout::kSvgRButton,
+  svgRButton = MakeRadio(TopPanel, captions::kSvgRButton.toString(), layout::kSvgRButton,
                          layout::kExitButton.left(), panelBottom);
-  NetRButton = MakeRadio(TopPanel, QStringLiteral("nur &Netscape-Farben"), layout::kNetRButton,
+  NetRButton = MakeRadio(TopPanel, captions::kNetRButton.toString(), layout::kNetRButton,
                          layout::kSvgRButton.left(), panelBottom);
   svgRButton->setChecked(true);
 
-  ExitButton = new QPushButton(QStringLiteral("&Ende"), TopPanel);
+  ExitButton = new QPushButton(captions::kExitButton.toString(), TopPanel);
   ExitButton->setGeometry(layout::kExitButton);
   ExitButton->setAutoDefault(false);
 
@@ -222,17 +223,17 @@ void TsvgForm::CreateRightPanel() {
   BorderImage = MakeImage(RightPanel, layout::kBorderImage);
   BorderImage->SetPicture(BorderPicture());
   Sort0Image = MakeImage(RightPanel, layout::kSort0Image);
-  HSILabel =
-      MakeLabel(RightPanel, QStringLiteral("hHSI"), layout::kHSILabel, Qt::AlignLeft, panelWidth);
+  HSILabel = MakeLabel(RightPanel, captions::kHSILabel.toString(), layout::kHSILabel, Qt::AlignLeft,
+                       panelWidth);
   Sort1Image = MakeImage(RightPanel, layout::kSort1Image);
   Sort2Image = MakeImage(RightPanel, layout::kSort2Image);
   Sort3Image = MakeImage(RightPanel, layout::kSort3Image);
-  SVGLabel =
-      MakeLabel(RightPanel, QStringLiteral("SVG"), layout::kSVGLabel, Qt::AlignHCenter, panelWidth);
-  sortLabel = MakeLabel(RightPanel, QStringLiteral("sort."), layout::kSortLabel, Qt::AlignHCenter,
-                        panelWidth);
-  nachLabel = MakeLabel(RightPanel, QStringLiteral("nach:"), layout::kNachLabel, Qt::AlignHCenter,
-                        panelWidth);
+  SVGLabel = MakeLabel(RightPanel, captions::kSVGLabel.toString(), layout::kSVGLabel,
+                       Qt::AlignHCenter, panelWidth);
+  sortLabel = MakeLabel(RightPanel, captions::kSortLabel.toString(), layout::kSortLabel,
+                        Qt::AlignHCenter, panelWidth);
+  nachLabel = MakeLabel(RightPanel, captions::kNachLabel.toString(), layout::kNachLabel,
+                        Qt::AlignHCenter, panelWidth);
 }
 
 void TsvgForm::CreateStatusBar() {

@@ -4,7 +4,7 @@
 // DESTDIR or a move of the whole tree made of it.
 //
 // Paths are plain strings: the few steps below need no more, and std::filesystem would bring
-// about 190 KiB of library code into memory at every start for them.
+// its library code into memory at every start for them.
 
 #include <string>
 

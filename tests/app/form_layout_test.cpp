@@ -23,8 +23,9 @@ class FormLayoutTest : public FormTest {
 };
 
 TEST_F(FormLayoutTest, WindowHasCaptionFixedClientSizeAndCreamBackground) {
-  EXPECT_EQ(form().windowTitle(),
-            QStringLiteral(" Farbkreis, Netscape-Farben und benannte SVG-Farben  (SVG 1.1)"));
+  // The design's caption, written out here once as the check of the program's.
+  EXPECT_EQ(form().windowTitle().toStdString(),
+            " Farbkreis, Netscape-Farben und benannte SVG-Farben  (SVG 1.1)");
   EXPECT_EQ(form().size(), QSize(700, 720));
   EXPECT_EQ(form().minimumSize(), form().maximumSize());
   EXPECT_EQ(form().palette().color(QPalette::Window), QColor(255, 251, 240));

@@ -7,6 +7,7 @@
 #include "platform/qt/image_control.h"
 #include "readout/status_panels.h"
 #include "tests/app/form_fixture.h"
+#include "tests/support/marker_point.h"
 
 class ReadoutTest : public FormTest {
  protected:
@@ -18,6 +19,11 @@ class ReadoutTest : public FormTest {
   // Window coordinates of a point given relative to a control.
   QPoint At(const QWidget* control, int x, int y) { return control->mapTo(&form(), QPoint(x, y)); }
   QPoint OnChart(int X, int Y) { return At(form().ColorImage, X, Y); }
+  // A pixel of red's marker, in the named and the web-safe view.
+  QPoint OnRedMarker() {
+    const QPoint red = InsideMarker(255, 0, 0);
+    return OnChart(red.x(), red.y());
+  }
 
   void Press(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mousePress(window(), button, Qt::NoModifier, p);

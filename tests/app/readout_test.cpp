@@ -58,7 +58,7 @@ TEST_F(ReadoutTest, WheelPositionsShowTheColourThereAndThePointerAngle) {
 TEST_F(ReadoutTest, NamedMarkerShowsNumberNameAndForms) {
   // Red's marker lies just right of the centre at intensity 255: corner (591, 337). The angle
   // is the pointer's, just below the right axis.
-  Press(OnChart(592, 338));
+  Press(OnRedMarker());
   EXPECT_EQ(Readout(), (Texts{SlotOf("red"), "red", "#FF0000", "rgb(255,0,0)", "360" + kDeg}));
 }
 
@@ -165,7 +165,7 @@ TEST_F(ReadoutTest, NamesReadAlikeFromAUtf8AndAWindows1252List) {
 }
 
 TEST_F(ReadoutTest, PanelsAreReadableByScreenReaders) {
-  Press(OnChart(592, 338));
+  Press(OnRedMarker());
   for (int i : panels::kReadout) {
     QAccessibleInterface* accessible =
         QAccessible::queryAccessibleInterface(form().StatusBar->PanelWidget(i));

@@ -64,7 +64,7 @@ TEST_F(ReadoutTest, MiddleButtonOutsideTheWindowReachesNobody) {
 
 TEST_F(ReadoutTest, OtherControlsTouchNothing) {
   // Tracking on, with the right button released over a panel.
-  Press(OnChart(592, 338), Qt::RightButton);
+  Press(OnRedMarker(), Qt::RightButton);
   Release(At(form().RightPanel, 10, 660), Qt::RightButton);  // below the strips' frame
   const Texts shown = Readout();
   for (QPoint p :
@@ -80,14 +80,14 @@ TEST_F(ReadoutTest, OtherControlsTouchNothing) {
   Press(OnChart(336, 336), Qt::RightButton);
   Release(OnChart(336, 336), Qt::RightButton);
   Press(At(form().AchromLabel, 5, 5));
-  Move(OnChart(592, 338));
+  Move(OnRedMarker());
   EXPECT_EQ(Readout(), Texts(5, ""));
-  Release(OnChart(592, 338));
+  Release(OnRedMarker());
   EXPECT_EQ(Readout(), Texts(5, ""));
 }
 
 TEST_F(ReadoutTest, ViewChangeLeavesTrackingAndReadoutAlone) {
-  Press(OnChart(592, 338), Qt::RightButton);
+  Press(OnRedMarker(), Qt::RightButton);
   Release(At(form().nachLabel, 2, 2), Qt::RightButton);
   const Texts shown = Readout();
   ChooseView(form().NetRButton);

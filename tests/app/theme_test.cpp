@@ -68,7 +68,7 @@ TEST(DesktopSchemeTest, DesignedPaletteIsTheDefaultLightFace) {
 
 TEST_F(ReadoutTest, EveryTextStandsOutFromItsOwnBackground) {
   // A button held on red's marker fills the five read-out panels.
-  Press(OnChart(592, 338));
+  Press(OnRedMarker());
   for (int i : panels::kReadout) ASSERT_FALSE(panel(i).isEmpty()) << "panel " << i;
   const QImage shot = form().grab().toImage().convertToFormat(QImage::Format_RGB32);
   for (QWidget* control : CaptionedControls(form())) {
@@ -87,7 +87,7 @@ TEST_F(ReadoutTest, EveryTextStandsOutFromItsOwnBackground) {
         << control->objectName().toStdString() << " \"" << CaptionLineOf(control).text.toStdString()
         << "\": ink " << Hex(strongest) << " on " << Hex(background);
   }
-  Release(OnChart(592, 338));
+  Release(OnRedMarker());
 }
 
 }  // namespace

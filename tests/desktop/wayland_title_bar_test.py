@@ -17,24 +17,21 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import ppm  # noqa: E402
+from checks import check, verdict  # noqa: E402
+from program_facts import (BUTTONS, CLIENT_SIZE, RED_MARKER, RIGHT_PANEL, SLATE,  # noqa: E402
+                           STATUS_BAR, on_chart, on_grey_line)
 from weston import start_weston  # noqa: E402
 from x_display import start_xvfb, stop_all  # noqa: E402
 
 PROGRAM, COLOR_FILE = sys.argv[1], sys.argv[2]
 OUTPUT = (1200, 900)  # weston's output, at the X screen's top-left corner
 CREAM = (0xFF, 0xFB, 0xF0)
-SLATE = (120, 129, 135)
 BLACK = (0, 0, 0)
+WIDTH = CLIENT_SIZE[0]
+PANEL_TOP, PANEL_WIDTH = RIGHT_PANEL[1], RIGHT_PANEL[2]
 # Qt's title bar above the client area: its buttons, counted from the client's right edge.
 TITLE_Y = -15
 MINIMISE, MAXIMISE, CLOSE = 60, 37, 14
-failures = []
-
-
-def check(condition, message):
-    print(("ok   " if condition else "FAIL ") + message, flush=True)
-    if not condition:
-        failures.append(message)
 
 
 class Session:
@@ -93,7 +90,7 @@ def client_origin(shot):
 def right_panel_left(shot, origin):
     """The column where the strips' frame begins: seven slate pixels, then black."""
     x0, y0 = origin
-    row = y0 + 25 + 60
+    row = y0 + PANEL_TOP + 60
     for x in range(x0 + 600, OUTPUT[0] - 7):
         if all(shot.at(x + i, row) == SLATE for i in range(7)) and shot.at(x + 7, row) == BLACK:
             return x
@@ -105,8 +102,8 @@ def settled(session, want, view="named", timeout=120):
     'maximised' (decorated, over the output's width) or 'full' (no title bar), and shows the
     view's landmark: red's marker, or the wheel's black centre. Gives up after `timeout` seconds:
     beside busy CPU workers the first window took more than 20 s to come up."""
-    landmark = {"named": ((1 + 592, 24 + 338), (255, 0, 0)),
-                "wheel": ((1 + 336, 24 + 336), BLACK)}[view]
+    landmark = {"named": (RED_MARKER, (255, 0, 0)),
+                "wheel": (on_chart(336, 336), BLACK)}[view]
     deadline = time.monotonic() + timeout
     last = None
     while time.monotonic() < deadline and session.alive():
@@ -115,9 +112,9 @@ def settled(session, want, view="named", timeout=120):
         panel = right_panel_left(shot, origin) if origin else None
         now = (origin, panel)
         if panel is not None:
-            width = panel + 26 - origin[0]
-            reached = {"normal": width == 700,
-                       "maximised": width > 700 and origin[0] > 0,
+            width = panel + PANEL_WIDTH - origin[0]
+            reached = {"normal": width == WIDTH,
+                       "maximised": width > WIDTH and origin[0] > 0,
                        "full": origin == (0, 0)}[want]
             (x, y), colour = landmark
             if reached and now == last and shot.at(origin[0] + x, origin[1] + y) == colour:
@@ -126,7 +123,7 @@ def settled(session, want, view="named", timeout=120):
         time.sleep(0.2)
     # Not reached: the last picture, for the checks to say what is wrong.
     if last and last[1] is not None:
-        return shot, last[0], last[1] + 26 - last[0][0], False
+        return shot, last[0], last[1] + PANEL_WIDTH - last[0][0], False
     return None, None, None, False
 
 
@@ -134,25 +131,28 @@ def check_exact(shot, origin, width, view, label):
     x0, y0 = origin
     at = lambda x, y: shot.at(x0 + x, y0 + y)  # noqa: E731
     if view == "named":
-        check(at(1 + 592, 24 + 338) == (255, 0, 0) and at(104 + 258, 5) == (128, 128, 128)
-              and at(1 + 600, 24 + 600) == (255, 255, 255),
+        red, grey, white = RED_MARKER, on_grey_line(258), on_chart(600, 600)
+        check(at(*red) == (255, 0, 0) and at(*grey) == (128, 128, 128)
+              and at(*white) == (255, 255, 255),
               f"{label}: red marker, grey marker and white chart in place "
-              f"(seen {at(1 + 592, 24 + 338)}, {at(104 + 258, 5)}, {at(1 + 600, 24 + 600)})")
+              f"(seen {at(*red)}, {at(*grey)}, {at(*white)})")
     else:
-        check(at(1 + 336, 24 + 336) == BLACK and at(1 + 436, 24 + 336) == (100, 61, 61),
+        check(at(*on_chart(336, 336)) == BLACK and at(*on_chart(436, 336)) == (100, 61, 61),
               f"{label}: the wheel's centre and rgb(100,61,61) in place")
-    panel = width - 26
-    check(all(at(panel + c, 25 + 300) == BLACK for c in (0, 6, 12, 18, 24))
-          and at(panel + 3, 25 + 61) == BLACK,
+    panel = width - PANEL_WIDTH
+    check(all(at(panel + c, PANEL_TOP + 300) == BLACK for c in (0, 6, 12, 18, 24))
+          and at(panel + 3, PANEL_TOP + 61) == BLACK,
           f"{label}: the strips' frame and black atop the h strip")
     # The right panel ends at the window's right edge: the client is symmetric on the output
-    # while maximised, and exactly 700 wide otherwise.
-    if width > 700:
+    # while maximised, and exactly as wide as designed otherwise.
+    status_top = STATUS_BAR[1]
+    if width > WIDTH:
         check(x0 + width == OUTPUT[0] - x0, f"{label}: the strips follow the right edge")
-        check(at(700 + 20, 300) == CREAM and at(300, 699) == CREAM,
+        check(at(WIDTH + 20, 300) == CREAM and at(300, status_top) == CREAM,
               f"{label}: Cream in the free part of the client area")
     else:
-        check(at(300, 699) != CREAM, f"{label}: the status bar starts at row 699 again")
+        check(at(300, status_top) != CREAM,
+              f"{label}: the status bar starts at row {status_top} again")
 
 
 def exercise(session, want, label):
@@ -164,7 +164,7 @@ def exercise(session, want, label):
             # Right after a state change weston may not have given the window the keyboard
             # yet, and a key typed then goes nowhere: press and type again, a few times.
             for _ in range(3):
-                session.click(origin[0] + 1 + 592, origin[1] + 24 + 338)
+                session.click(origin[0] + RED_MARKER[0], origin[1] + RED_MARKER[1])
                 session.key(keys)
                 shot, origin, width, reached = settled(session, want, view, timeout=7)
                 if reached or not session.alive() or origin is None:
@@ -180,7 +180,7 @@ def exercise(session, want, label):
 
 def run_rounds(session):
     shot, origin, width, reached = settled(session, "normal")
-    check(reached, "the window opens 700 wide")
+    check(reached, "the window opens %d wide" % WIDTH)
     if origin is None:
         return None
     for round_number in (1, 2):
@@ -251,7 +251,8 @@ def main():
         ended = run_rounds(session)
         if ended:
             (x0, y0), _ = ended
-            session.click(x0 + 631 + 15, y0 + 3 + 9)  # "Ende"
+            left, top, width, height = BUTTONS["exit"]
+            session.click(x0 + left + width // 2, y0 + top + height // 2)
             check(end_code(session) == 0, '"Ende" ends the program with 0')
         else:
             session.program.kill()
@@ -271,10 +272,8 @@ def main():
         stop_all(processes)
         shutil.rmtree(workdir, ignore_errors=True)
         shutil.rmtree(runtime_dir, ignore_errors=True)
-    if failures:
-        print(f"{len(failures)} check(s) failed")
-        sys.exit(1)
 
 
 if __name__ == "__main__":
     main()
+    verdict()

@@ -15,18 +15,11 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from x_display import start_xvfb, stop_all  # noqa: E402
+from checks import check, verdict  # noqa: E402
+from program_facts import CLIENT_SIZE as CLIENT  # noqa: E402
+from x_display import find_window, start_xvfb, stop_all  # noqa: E402
 
 PROGRAM, COLOR_FILE = sys.argv[1], sys.argv[2]
-CAPTION = "^ Farbkreis, Netscape-Farben"
-CLIENT = (700, 720)
-failures = []
-
-
-def check(condition, message):
-    print(("ok   " if condition else "FAIL ") + message, flush=True)
-    if not condition:
-        failures.append(message)
 
 
 def wait_for(predicate, timeout=60.0):
@@ -91,16 +84,15 @@ def open_window(width, height, workdir, wanted):
         program = subprocess.Popen([PROGRAM], cwd=workdir, env=env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         processes.append(program)
-        window = wait_for(lambda: run(env, "xdotool", "search", "--onlyvisible", "--name",
-                                      CAPTION).split()[:1])
+        window = find_window(program.pid, timeout=60, env=env)
         if not window:
             raise RuntimeError("no window on the %dx%d screen" % (width, height))
-        wait_for(lambda: wanted(*(framed_corner(env, window[0]) or (None, None))[:2]))
-        settled = framed_corner(env, window[0])
+        wait_for(lambda: wanted(*(framed_corner(env, window) or (None, None))[:2]))
+        settled = framed_corner(env, window)
         if not settled:
             raise RuntimeError("the window manager never framed the window")
         size = re.search(r"Width:\s+(\d+)\s+Height:\s+(\d+)",
-                         run(env, "xwininfo", "-id", window[0]).replace("\n  ", " "))
+                         run(env, "xwininfo", "-id", window).replace("\n  ", " "))
         return settled[0], settled[1], settled[2], (int(size.group(1)), int(size.group(2)))
     finally:
         stop_all(processes)
@@ -115,7 +107,7 @@ def main():
         centred_x = (1024 - 1) // 2 - (CLIENT[0] - 1) // 2
         x, y, extents, size = open_window(1024, 600, workdir, lambda x, y: (x, y) == (centred_x, 0))
         print(f"1024x600: frame at ({x}, {y}), extents {extents}, client {size}")
-        check(size == CLIENT, "the client area keeps 700 x 720")
+        check(size == CLIENT, "the client area keeps %d x %d" % CLIENT)
         check(extents[2] > 0, "openbox gave the window a title bar")
         check(y == 0, "on a 1024 x 600 screen the frame's top (the title bar) is on the screen")
         check(x == centred_x, "... and the window centred across")
@@ -133,10 +125,8 @@ def main():
         check((x, y) == centred, "on a 1024 x 768 screen the window opens centred")
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
-    if failures:
-        print(f"{len(failures)} check(s) failed")
-        sys.exit(1)
 
 
 if __name__ == "__main__":
     main()
+    verdict()

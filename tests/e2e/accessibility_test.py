@@ -14,22 +14,23 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import at_spi  # noqa: E402
 from checks import check, verdict  # noqa: E402
+from program_facts import (CAPTION, CHART, GREY_LINE, RED_MARKER, RIGHT_PANEL,  # noqa: E402
+                           STATUS_BAR, STRIPS, TOP_PANEL, VIEWS, on_chart)
 from x_display import find_window, start_xvfb, stop_all, xdotool  # noqa: E402
 
 PROGRAM, COLOR_FILE = os.path.abspath(sys.argv[1]), sys.argv[2]
-CAPTION = " Farbkreis, Netscape-Farben und benannte SVG-Farben  (SVG 1.1)"
 HOLD = "Eine gehaltene Maustaste nennt in der Statusleiste die Farbe unter dem Mauszeiger."
 # Role, name, size on screen and whether a held button reads colours there.
 SURFACES = [
-    ("image", "Farbtafel: nur benannte SVG-Farben", (674, 674), True),
-    ("image", "Graulinie", (514, 4), True),
-    ("image", "Streifen nach h", (5, 588), True),
-    ("image", "Streifen nach H", (5, 588), True),
-    ("image", "Streifen nach S", (5, 588), True),
-    ("image", "Streifen nach I", (5, 588), True),
-    ("panel", "Kopfleiste", (700, 25), False),
-    ("panel", "Sortierte Farben", (26, 674), False),
-    ("status bar", "Statusleiste", (700, 21), False),
+    ("image", "Farbtafel: " + VIEWS["named"], CHART[2:], True),
+    ("image", "Graulinie", GREY_LINE[2:], True),
+    ("image", "Streifen nach h", STRIPS[0][2:], True),
+    ("image", "Streifen nach H", STRIPS[1][2:], True),
+    ("image", "Streifen nach S", STRIPS[2][2:], True),
+    ("image", "Streifen nach I", STRIPS[3][2:], True),
+    ("panel", "Kopfleiste", TOP_PANEL[2:], False),
+    ("panel", "Sortierte Farben", RIGHT_PANEL[2:], False),
+    ("status bar", "Statusleiste", STATUS_BAR[2:], False),
 ]
 # The status bar's panels in order: a field label's text, or the read-out value it names.
 STATUS_BAR = ["number", "Farbname:", "name", None, "RGB:", "hex", "rgb", None,
@@ -97,8 +98,9 @@ def main():
     events = at_spi.Events(NAME_CHANGED)
     processes = [xvfb]
     try:
-        processes.append(subprocess.Popen([PROGRAM], cwd=work))
-        window = find_window("Farbkreis, Netscape")
+        program = subprocess.Popen([PROGRAM], cwd=work)
+        processes.append(program)
+        window = find_window(program.pid)
         app = at_spi.find_app()
         check(window is not None and app is not None, "the window opens and is on the bus")
         if window is None or app is None:
@@ -119,8 +121,7 @@ def main():
 
         def chart_named(name):
             return lambda received: any(data == name for _, data in received)
-        for key, view in (("n", "nur Netscape-Farben"), ("f", "Farbkreis+Graulinie"),
-                          ("s", "nur benannte SVG-Farben")):
+        for key, view in (("n", VIEWS["netscape"]), ("f", VIEWS["wheel"]), ("s", VIEWS["named"])):
             xdotool("key", "--window", window, key)
             check(events.wait_for(chart_named("Farbtafel: " + view)),
                   "key %s renames the chart %r" % (key, "Farbtafel: " + view))
@@ -128,7 +129,7 @@ def main():
         # A button held on red's marker, then moved onto white: the name and hex labels speak
         # the colour, each labelled by its field, then fall silent.
         del events.received[:]
-        xdotool("mousemove", "--window", window, str(1 + 592), str(24 + 338), "mousedown", "1")
+        xdotool("mousemove", "--window", window, *map(str, RED_MARKER), "mousedown", "1")
 
         def heard(name, field):
             return lambda received: any(data == name and labelled_by(source) == [field]
@@ -136,7 +137,7 @@ def main():
         check(events.wait_for(heard("red", "Farbname:")), "pressed on red: 'Farbname: red'")
         check(events.wait_for(heard("#FF0000", "RGB:")), "pressed on red: 'RGB: #FF0000'")
         pressed = len(events.received)
-        xdotool("mousemove", "--window", window, str(1 + 336), str(24 + 336))
+        xdotool("mousemove", "--window", window, *map(str, on_chart(336, 336)))
         for field in ("Farbname:", "RGB:"):
             check(events.wait_for(lambda received: heard("", field)(received[pressed:])),
                   "moved onto white: the value after %r is emptied" % field)

@@ -16,11 +16,12 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import ppm  # noqa: E402
 from checks import check, verdict  # noqa: E402
+from program_facts import (BUTTONS, CAPTION, CLIENT_SIZE, RED_MARKER, ROSE,  # noqa: E402
+                           SLATE, STRIPS, hex_colour, on_chart, on_grey_line, on_right_panel)
 from x_display import find_window, start_xvfb, xdotool  # noqa: E402
 
 PROGRAM = sys.argv[1]
 COLOR_FILE = sys.argv[2] if len(sys.argv) > 2 else None
-CAPTION = " Farbkreis, Netscape-Farben und benannte SVG-Farben  (SVG 1.1)"
 
 
 def Screenshot(window, path):
@@ -69,7 +70,7 @@ def main():
         shutil.copy(COLOR_FILE, os.path.join(work, "ColorNames.txt"))
     program = subprocess.Popen([PROGRAM], cwd=work)
     try:
-        window = find_window("Farbkreis, Netscape", timeout=60)
+        window = find_window(program.pid, timeout=60)
         check(window is not None, "the main window opens")
         if window is None:
             return
@@ -77,30 +78,35 @@ def main():
         # With no window manager nothing gives the window the keyboard; do it as a user's click would.
         subprocess.run(["xdotool", "windowfocus", window], capture_output=True)
         geometry = xdotool("getwindowgeometry", "--shell", window)
-        check("WIDTH=700" in geometry and "HEIGHT=720" in geometry, "client area is 700 x 720")
+        width, height = CLIENT_SIZE
+        check("WIDTH=%d" % width in geometry and "HEIGHT=%d" % height in geometry,
+              "client area is %d x %d" % CLIENT_SIZE)
 
         shot = Screenshot(window, os.path.join(work, "start"))
-        slate, rose = "#788187", "#AF9E9D"
-        check(shot.hex_at(104 + 451, 4) == slate and shot.hex_at(104 + 482, 9) == slate,
+        slate, rose = hex_colour(SLATE), hex_colour(ROSE)
+        check(shot.hex_at(*on_grey_line(451, -1)) == slate
+              and shot.hex_at(*on_grey_line(482, 4)) == slate,
               "frame above and below the grey line's end is slate")
-        check(shot.hex_at(104 + 483, 4) == rose and shot.hex_at(104 + 514, 6) == rose,
+        check(shot.hex_at(*on_grey_line(483, -1)) == rose
+              and shot.hex_at(*on_grey_line(514, 1)) == rose,
               "frame at the line's last columns and beyond is rose")
-        check(all(shot.hex_at(674 + c, 25 + 300) == "#000000" for c in (0, 6, 12, 18, 24)),
+        check(all(shot.hex_at(*on_right_panel(c, 300)) == "#000000" for c in (0, 6, 12, 18, 24)),
               "black frame between the strips")
-        check(shot.hex_at(674, 25 + 60) == slate and shot.hex_at(674 + 7, 25 + 60) == "#000000",
+        check(shot.hex_at(*on_right_panel(0, 60)) == slate
+              and shot.hex_at(*on_right_panel(7, 60)) == "#000000",
               "seven slate pixels top left of the strips' frame")
         # The named view: red's marker just right of the centre, grey's marker on the line,
         # black at the top of the h strip.
-        check(shot.hex_at(1 + 592, 24 + 338) == "#FF0000", "red marker on the chart")
-        check(shot.hex_at(104 + 258, 5) == "#808080", "grey marker on the grey line")
-        check(shot.hex_at(674 + 1 + 2, 25 + 61) == "#000000", "black tops the h strip")
-        check(shot.hex_at(1 + 600, 24 + 600) == "#FFFFFF", "white chart background")
+        check(shot.hex_at(*RED_MARKER) == "#FF0000", "red marker on the chart")
+        check(shot.hex_at(*on_grey_line(258)) == "#808080", "grey marker on the grey line")
+        check(shot.hex_at(STRIPS[0][0] + 2, STRIPS[0][1]) == "#000000", "black tops the h strip")
+        check(shot.hex_at(*on_chart(600, 600)) == "#FFFFFF", "white chart background")
 
         # Each view button redraws the chart: a click on a radio button, then an accelerator.
         # A pixel that only this view has tells when the new chart is on screen.
-        signature = {"wheel": ((1 + 436, 24 + 336), "#643D3D"),
-                     "netscape": ((104 + 104, 5), "#333333"),
-                     "named": ((104 + 258, 5), "#808080")}
+        signature = {"wheel": (on_chart(436, 336), "#643D3D"),
+                     "netscape": (on_grey_line(104), "#333333"),
+                     "named": (on_grey_line(258), "#808080")}
 
         def choose_view(action, name):
             (x, y), colour = signature[name.split("-")[0]]
@@ -108,21 +114,25 @@ def main():
             return wait_for(lambda: Screenshot(window, os.path.join(work, name)),
                             lambda shot: shot.hex_at(x, y) == colour)
 
-        def click(x, y):
-            return lambda: xdotool("mousemove", "--window", window, str(x), str(y), "click", "1")
+        def click(view):
+            """A click on the view's radio button, on its indicator."""
+            left, top, _, height = BUTTONS[view]
+            x, y = str(left + 9), str(top + height // 2)
+            return lambda: xdotool("mousemove", "--window", window, x, y, "click", "1")
 
-        wheel = choose_view(click(140, 18), "wheel")  # the "Farbkreis+Graulinie" button
-        check(wheel.hex_at(1 + 336, 24 + 336) == "#000000", "wheel: black centre")
-        check(wheel.hex_at(1 + 436, 24 + 336) == "#643D3D", "wheel: (436, 336) is rgb(100,61,61)")
-        check(wheel.hex_at(104 + 2 + 2 * 100, 5) == "#646464", "wheel: grey level 100 on the line")
-        netscape = choose_view(click(265, 18), "netscape")  # "nur Netscape-Farben"
-        check(netscape.hex_at(104 + 104, 5) == "#333333", "netscape: grey marker of level 51")
-        check(netscape.hex_at(1 + 436, 24 + 336) == "#FFFFFF", "netscape: white between markers")
+        wheel = choose_view(click("wheel"), "wheel")
+        check(wheel.hex_at(*on_chart(336, 336)) == "#000000", "wheel: black centre")
+        check(wheel.hex_at(*on_chart(436, 336)) == "#643D3D", "wheel: (436, 336) is rgb(100,61,61)")
+        check(wheel.hex_at(*on_grey_line(2 + 2 * 100)) == "#646464",
+              "wheel: grey level 100 on the line")
+        netscape = choose_view(click("netscape"), "netscape")
+        check(netscape.hex_at(*on_grey_line(104)) == "#333333", "netscape: grey marker of level 51")
+        check(netscape.hex_at(*on_chart(436, 336)) == "#FFFFFF", "netscape: white between markers")
         named = choose_view(lambda: xdotool("key", "--window", window, "s"), "named")
-        check(named.hex_at(1 + 592, 24 + 338) == "#FF0000", "key S: the named view again")
+        check(named.hex_at(*RED_MARKER) == "#FF0000", "key S: the named view again")
         wheel = choose_view(lambda: xdotool("key", "--window", window, "alt+f"), "wheel-again")
-        check(wheel.hex_at(1 + 336, 24 + 336) == "#000000", "key Alt+F: the wheel again")
-        choose_view(click(398, 18), "named-again")  # "nur benannte SVG-Farben"
+        check(wheel.hex_at(*on_chart(336, 336)) == "#000000", "key Alt+F: the wheel again")
+        choose_view(click("named"), "named-again")
 
         # The read-out through the accessibility bus: press on red's marker, move onto white and
         # back onto red, release there. Each step waits for the panels it expects; a check that
@@ -133,7 +143,7 @@ def main():
             return
         check(not any(text in idle for text in ("red", "#FF0000", "rgb(255,0,0)")),
               "before a press the read-out is empty (%s)" % idle)
-        red, white = (str(1 + 592), str(24 + 338)), (str(1 + 336), str(24 + 336))
+        red, white = [str(n) for n in RED_MARKER], [str(n) for n in on_chart(336, 336)]
 
         def shows_red(texts):
             return (texts is not None and "red" in texts and "#FF0000" in texts

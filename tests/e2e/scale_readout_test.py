@@ -20,6 +20,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import ppm  # noqa: E402
+import program_facts  # noqa: E402
 from x_display import find_window, start_xvfb, xdotool  # noqa: E402
 
 PROGRAM, COLOR_FILE = os.path.abspath(sys.argv[1]), sys.argv[2]
@@ -27,10 +28,12 @@ RATIO = float(sys.argv[3])
 ENVIRONMENT = dict(setting.split("=", 1) for setting in sys.argv[4:])
 
 WHITE, CREAM = (255, 255, 255), (255, 251, 240)
-# Control rectangles in window pixels (left, top, width, height).
-CHART = (1, 25, 673, 673)  # the part the top and right panels leave uncovered
-GREY_LINE = (104, 5, 514, 4)
-STRIPS = [(675 + 6 * i, 86, 5, 588) for i in range(4)]
+# Control rectangles in window pixels (left, top, width, height): the chart without its top row
+# and its last column, which the top and right panels cover.
+CHART = (program_facts.CHART[0], program_facts.CHART[1] + 1, program_facts.CHART[2] - 1,
+         program_facts.CHART[3] - 1)
+GREY_LINE = program_facts.GREY_LINE
+STRIPS = program_facts.STRIPS
 
 
 def hex_text(rgb):
@@ -141,12 +144,13 @@ def main():
     try:
         shutil.copy(COLOR_FILE, os.path.join(work, "ColorNames.txt"))
         program = subprocess.Popen([PROGRAM], cwd=work)
-        window = find_window("Farbkreis, Netscape", timeout=60)
+        window = find_window(program.pid, timeout=60)
         if window is None:
             print("FAIL the main window did not open")
             return 1
         geometry = xdotool("getwindowgeometry", "--shell", window)
-        size = "WIDTH=%d" % round(700 * RATIO), "HEIGHT=%d" % round(720 * RATIO)
+        width, height = program_facts.CLIENT_SIZE
+        size = "WIDTH=%d" % round(width * RATIO), "HEIGHT=%d" % round(height * RATIO)
         if not all(part in geometry for part in size):
             print("FAIL the window is not %s x %s:\n%s" % (*size, geometry))
             return 1

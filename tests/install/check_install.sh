@@ -11,8 +11,8 @@
 #   launch    the program started as a menu would start it (the entry's Exec in the entry's
 #             Path) opens its window with the named colours of the installed colour file on
 #             the chart, and E ends it with exit code 0;
-#   wayland   the same program on a headless Wayland compositor: it opens its window under
-#             the entry's name, draws the named colours, stays up, and ends on SIGTERM;
+#   wayland   the same program on a Wayland compositor: it opens its window under the
+#             entry's name, draws the named colours, stays up, and ends on SIGTERM;
 #   lookup    the installed program started in an empty folder opens with the installed
 #             colours and no box, also once the whole tree is moved elsewhere; a ColorNames.txt
 #             in the working folder wins over them; the build folder's program in an empty
@@ -28,7 +28,6 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/farbkreis-install.XXXXXX")
 cleanup() {
   # A program that has ended already must not stop the clean-up.
   [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
-  [ -n "${WESTON_PID:-}" ] && kill "$WESTON_PID" 2>/dev/null && wait "$WESTON_PID" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -183,7 +182,8 @@ check_launch() {
 
   local geometry
   geometry=$(xwininfo -id "$MAIN_WINDOW" | sed -n 's/^ *Width: //p; s/^ *Height: //p' | paste -sd x)
-  [ "$geometry" = 700x720 ] || fail "window client area $geometry, expected 700x720"
+  [ "$geometry" = "${CLIENT_SIZE/ /x}" ] ||
+    fail "window client area $geometry, expected ${CLIENT_SIZE/ /x}"
   # Docks match running windows to the entry by StartupWMClass.
   local wm_class
   wm_class=$(xprop -id "$MAIN_WINDOW" WM_CLASS | sed -n 's/.*= "\([^"]*\)", "\([^"]*\)"$/\2/p')
@@ -202,35 +202,19 @@ check_wayland() {
   local path program
   path=$(desktop_key Path)
   program=$installed/bin/$(desktop_key Exec)
-  # A compositor of our own: its socket lies in a private runtime folder. The pixman renderer
-  # and --debug let weston-screenshooter read back what the program drew. No on-screen
-  # keyboard: one helper program of the compositor's fewer. (Its kiosk shell would do without
-  # the other one, but shows nothing of a window of fixed size.)
-  local runtime=$work/wayland-runtime
-  mkdir -m 700 "$runtime"
-  printf '[input-method]\npath=\n' >"$work/weston.ini"
-  XDG_RUNTIME_DIR=$runtime weston --config="$work/weston.ini" \
-    --backend=headless-backend.so --use-pixman --debug --socket=wayland-farbkreis \
-    --width=1024 --height=900 --idle-time=0 >"$work/weston.log" 2>&1 &
-  WESTON_PID=$!
-  local tries=0
-  until [ -S "$runtime/wayland-farbkreis" ]; do
-    if ! kill -0 "$WESTON_PID" 2>/dev/null || [ $((tries += 1)) -gt 100 ]; then
-      cat "$work/weston.log" >&2
-      fail "weston did not start"
-      return
-    fi
-    sleep 0.1
-  done
-  export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=wayland-farbkreis
+  # The compositor is the test's own, started around the whole script by
+  # tests/support/on_weston.py (see CMakeLists.txt).
+  if [ -z "${WAYLAND_DISPLAY:-}" ] || [ -z "${WESTON_OUTPUT:-}" ]; then
+    echo "no compositor: run this step under tests/support/on_weston.py" >&2
+    exit 1
+  fi
   # WAYLAND_DEBUG logs the client's requests: the window's title, app id and buffers.
   (cd "$root$path" && exec env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program") \
     >"$work/program.log" 2>&1 &
   APP_PID=$!
 
   # An object is logged as interface@id or, by newer libwayland, interface#id.
-  local id='[@#][0-9]*'
-  tries=0
+  local id='[@#][0-9]*' tries=0
   until grep -q "wl_surface$id\\.attach(wl_buffer" "$work/program.log"; do
     if ! kill -0 "$APP_PID" 2>/dev/null || [ $((tries += 1)) -gt 200 ]; then
       tail -n 30 "$work/program.log" >&2
@@ -242,30 +226,23 @@ check_wayland() {
   # The compositor matches the window to the desktop entry by its app id.
   grep -q "xdg_toplevel$id\\.set_app_id(\"$app_id\")" "$work/program.log" ||
     fail "the window's app id is not $app_id"
-  grep -q "xdg_toplevel$id\\.set_title(\" Farbkreis, Netscape-Farben" "$work/program.log" ||
+  grep -qF ".set_title(\"$CAPTION\")" "$work/program.log" ||
     fail "the window's title is not the program's caption"
 
   # The compositor shows the chart once it has composed the window's first frames: take
-  # pictures until one shows every named colour, for at most about 30 s, and judge the last.
-  local screen=$work/screen picture=""
+  # pictures of its output until one shows every named colour, for at most about 30 s, and
+  # judge the last. Weston draws the pointer into its output: it goes to the output's last
+  # pixel, where it hides nothing.
+  local picture=$work/output.png width=${WESTON_OUTPUT%x*} height=${WESTON_OUTPUT#*x}
+  xdotool mousemove $((width - 1)) $((height - 1))
   tries=0
-  mkdir "$screen"
   while :; do
-    rm -f "$screen"/*.png
-    if ! (cd "$screen" && timeout 20 weston-screenshooter >/dev/null 2>&1); then
-      picture=""
-      break
-    fi
-    picture=$(ls "$screen"/*.png)
+    import -window root -crop "$WESTON_OUTPUT+0+0" "$picture"
     [ -z "$(missing_named_colours "$picture" "$root$path/ColorNames.txt")" ] && break
     [ $((tries += 1)) -gt 60 ] && break
     sleep 0.5
   done
-  if [ -n "$picture" ]; then
-    check_named_colours_shown "$picture" "$root$path/ColorNames.txt"
-  else
-    fail "weston-screenshooter could not take a picture"
-  fi
+  check_named_colours_shown "$picture" "$root$path/ColorNames.txt"
   # Still up with its chart shown.
   kill -0 "$APP_PID" 2>/dev/null || fail "the program ended by itself on Wayland"
 
@@ -360,8 +337,8 @@ check_lookup() {
   folder=$(mktemp -d "$work/empty.XXXXXX")
   start_in_folder "$folder" "$build/app/farbkreis"
   local tries=0
-  until xdotool search --onlyvisible --name '^Fehler$' >/dev/null 2>&1; do
-    if xdotool search --onlyvisible --name "$MAIN_CAPTION" >/dev/null 2>&1 ||
+  until window_titled "$APP_PID" Fehler >/dev/null; do
+    if window_titled "$APP_PID" "$CAPTION" >/dev/null ||
        ! kill -0 "$APP_PID" 2>/dev/null || [ $((tries += 1)) -gt 200 ]; then
       fail "the build folder's program showed no missing-file box"
       break

@@ -8,9 +8,10 @@ fail() {
   failures=$((failures + 1))
 }
 
-# The desktop's name for the program, and the sizes of its icons.
-app_id=org.example.farbkreis
-icon_sizes=(16 32 48 64 128 256 512)
+# The program's own facts: its caption, its desktop name (APP_ID), the sizes of its icons ...
+source "$(dirname "${BASH_SOURCE[0]}")/../support/program_facts.sh"
+app_id=$APP_ID
+read -r -a icon_sizes <<<"$ICON_SIZES"
 
 # installed_files: the files an install puts under its prefix, one a line, relative to it; the
 # licence aside, which a plain install keeps as LICENSE and a distribution's package in its own

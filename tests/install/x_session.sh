@@ -8,10 +8,22 @@ need_x_display() {
   return 1
 }
 
+# window_titled PID TITLE: prints the first visible window of process PID whose title is
+# exactly TITLE; fails when there is none.
+window_titled() {
+  local window
+  for window in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    if [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$2" ]; then
+      echo "$window"
+      return 0
+    fi
+  done
+  return 1
+}
+
 # wait_for_main_window PID: sets MAIN_WINDOW to the X id of the program's main window once it
 # is visible. Fails at once when the program ends or shows an error box first, and after 20 s.
 # Call it in this shell, not in $(...): only here can `wait` read the program's exit code.
-MAIN_CAPTION='^ Farbkreis, Netscape-Farben'
 wait_for_main_window() {
   local pid=$1 tries=0 id
   while :; do
@@ -20,17 +32,16 @@ wait_for_main_window() {
       echo "the program ended (exit code $?) before its window opened" >&2
       return 1
     fi
-    if xdotool search --onlyvisible --name '^Fehler$' >/dev/null 2>&1; then
+    if window_titled "$pid" Fehler >/dev/null; then
       echo "an error box came up instead of the window" >&2
       return 1
     fi
-    id=$(xdotool search --onlyvisible --name "$MAIN_CAPTION" 2>/dev/null | head -n 1) || true
-    if [ -n "$id" ]; then
+    if id=$(window_titled "$pid" "$CAPTION"); then
       MAIN_WINDOW=$id
       return 0
     fi
     if [ $((tries += 1)) -gt 200 ]; then
-      echo "no window captioned '$MAIN_CAPTION' after 20 s" >&2
+      echo "no window captioned '$CAPTION' after 20 s" >&2
       return 1
     fi
     sleep 0.1

@@ -22,9 +22,9 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import ppm  # noqa: E402
+import program_facts  # noqa: E402
 import x_display  # noqa: E402
 
-MAIN_CAPTION = " Farbkreis, Netscape-Farben"
 MISSING = "missing file box"
 IO_ERROR = "error box"
 TOO_MANY = "too many colours box"
@@ -145,22 +145,16 @@ CASES = [
 ]
 
 
-def find_window(caption):
-    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", caption],
-                         capture_output=True, text=True).stdout.split()
-    return out[0] if out else None
-
-
 def wait_for(proc, what, deadline):
     """Polls until a window of `what` shows; returns its id, or a string saying what
     happened instead."""
-    caption = {MISSING: "^Fehler$", IO_ERROR: "^Fehler$", TOO_MANY: "^farbkreis$",
-               WINDOW: "^" + MAIN_CAPTION}[what]
+    title = {MISSING: "Fehler", IO_ERROR: "Fehler", TOO_MANY: "farbkreis",
+             WINDOW: program_facts.CAPTION}[what]
     while time.monotonic() < deadline:
         # The main window must never show before a box that comes first.
-        if what != WINDOW and find_window("^" + MAIN_CAPTION):
+        if what != WINDOW and x_display.find_window(proc.pid, 0, program_facts.CAPTION):
             return "the main window opened before the " + what
-        window = find_window(caption)
+        window = x_display.find_window(proc.pid, 0, title)
         if window:
             return int(window)
         if proc.poll() is not None:
@@ -176,9 +170,10 @@ def press(window, key):
 
 
 def strip_colours(window):
-    """Distinct colours of the first strip (window columns 675..679, rows 86..673)."""
+    """Distinct colours of the first strip, down its middle column."""
     picture = ppm.window_picture(window)
-    return {picture.at(677, y) for y in range(86, 674)}
+    left, top, width, height = program_facts.STRIPS[0]
+    return {picture.at(left + width // 2, y) for y in range(top, top + height)}
 
 
 main_window = [None]  # seconds from the start to the main window in the last case
@@ -276,7 +271,6 @@ def own_x_server():
     xvfb, name = x_display.start_xvfb()
     os.environ["DISPLAY"] = name
     os.environ.pop("QT_QPA_PLATFORM", None)
-    os.environ.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="farbkreis-runtime-"))
     try:
         yield
     finally:

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Runs a command on a private X server and exits with its code.
 
-Usage: on_xvfb.py COMMAND [ARGUMENT...]
+Usage: on_xvfb.py [--screen WIDTHxHEIGHTxDEPTH] COMMAND [ARGUMENT...]
 """
 import os
 import subprocess
@@ -9,9 +9,13 @@ import sys
 
 from x_display import start_xvfb
 
-xvfb, display = start_xvfb()
+arguments = sys.argv[1:]
+screen = {}
+if arguments[:1] == ["--screen"]:
+    screen, arguments = {"screen": arguments[1]}, arguments[2:]
+xvfb, display = start_xvfb(**screen)
 try:
-    code = subprocess.run(sys.argv[1:], env={**os.environ, "DISPLAY": display}).returncode
+    code = subprocess.run(arguments, env={**os.environ, "DISPLAY": display}).returncode
 finally:
     xvfb.terminate()
     xvfb.wait()

@@ -28,15 +28,27 @@ def xdotool(*args):
     return subprocess.run(["xdotool", *args], capture_output=True, text=True, check=True).stdout
 
 
-def find_window(name, timeout=10.0):
+def find_window(pid, timeout=10.0, title=None, env=None):
+    """The first window that process `pid` shows (whose title is exactly `title`, if given),
+    waited for up to `timeout` seconds; None if none shows. Looks at least once. `env` is the
+    environment that names the display, if not this process's."""
     deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
-                               capture_output=True, text=True).stdout.split()
-        if found:
-            return found[0]
+    while True:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                               env=env, capture_output=True, text=True).stdout.split()
+        for window in found:
+            if title is None or window_title(window, env) == title:
+                return window
+        if time.monotonic() >= deadline:
+            return None
         time.sleep(0.05)
-    return None
+
+
+def window_title(window, env=None):
+    """The window's title, or None once the window is gone."""
+    name = subprocess.run(["xdotool", "getwindowname", str(window)], env=env,
+                          capture_output=True, text=True)
+    return name.stdout.rstrip("\n") if name.returncode == 0 else None
 
 
 def stop_all(processes):
