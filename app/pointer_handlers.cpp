@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/svg_form.h"
+#include "platform/qt/announcer.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/image_control.h"
 #include "platform/qt/mouse_router.h"
@@ -30,6 +31,11 @@ void TsvgForm::ShowReadout() {
     const QString text = QString::fromStdString(readout_.Text(panel));
     if (StatusBar->PanelText(panel) != text) StatusBar->SetPanelText(panel, text);
   }
+  // The focus is elsewhere while a button is held: a screen reader would not speak the panels.
+  if (readout_.Tracking)
+    announcer_->Say(QString::fromStdString(readout_.SpokenColour()));
+  else
+    announcer_->Quiet();
 }
 
 void TsvgForm::Route(ImageEvent event, const PointerAt& at) {

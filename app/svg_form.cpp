@@ -17,11 +17,13 @@
 #include "app/pictures.h"
 #include "catalogue/color_name_file.h"
 #include "platform/qt/accessibility.h"
+#include "platform/qt/announcer.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/fitted_font.h"
 #include "platform/qt/image_control.h"
 #include "platform/qt/mouse_router.h"
 #include "platform/qt/qt_color.h"
+#include "platform/qt/radio_keys.h"
 #include "platform/qt/status_bar.h"
 #include "platform/qt/window_states.h"
 #include "readout/status_panels.h"
@@ -248,6 +250,7 @@ void TsvgForm::CreateStatusBar() {
                    panel.label});
   }
   StatusBar = new TStatusBar(std::move(bar), this);
+  announcer_ = new PoliteAnnouncer(*StatusBar);
   QPalette palette = StatusBar->palette();
   palette.setColor(QPalette::Button, ToQColor(layout::clBtnFace));
   StatusBar->setPalette(palette);
@@ -282,15 +285,13 @@ bool TsvgForm::focusNextPrevChild(bool next) {
 }
 
 void TsvgForm::WireKeys() {
-  // Accelerators also work without Alt: no control here takes typed characters.
-  const auto plainKey = [this](Qt::Key key, QAbstractButton* button) {
-    auto* shortcut = new QShortcut(QKeySequence(key), this);
-    connect(shortcut, &QShortcut::activated, button, [button] { button->animateClick(); });
-  };
-  plainKey(Qt::Key_F, AllRButton);
-  plainKey(Qt::Key_N, NetRButton);
-  plainKey(Qt::Key_S, svgRButton);
-  plainKey(Qt::Key_E, ExitButton);
+  // Accelerators also work without Alt: no control here takes typed characters. A view's key
+  // checks its button before the focus moves to it, so a screen reader says it is selected.
+  ChooseWithKeys(*AllRButton, {QKeySequence(Qt::Key_F)});
+  ChooseWithKeys(*NetRButton, {QKeySequence(Qt::Key_N)});
+  ChooseWithKeys(*svgRButton, {QKeySequence(Qt::Key_S)});
+  auto* exitKey = new QShortcut(QKeySequence(Qt::Key_E), this);
+  connect(exitKey, &QShortcut::activated, ExitButton, [this] { ExitButton->animateClick(); });
 }
 
 void TsvgForm::FormCreate() {

@@ -15,6 +15,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class MouseRouter;
+class PoliteAnnouncer;
 class TImage;
 class TStatusBar;
 
@@ -97,7 +98,7 @@ class TsvgForm : public QWidget {
   void NetRButtonClick();
 
   // Read-out (pointer_handlers.cpp): each image's pixel under the pointer goes to readout_,
-  // whose texts go to the status bar.
+  // whose texts go to the status bar, and whose colour a screen reader is told of.
   enum class ImageEvent { Press, Move };
   void ClearReadout();
   void ShowChartColor(ImageEvent event, int X, int Y);
@@ -108,6 +109,7 @@ class TsvgForm : public QWidget {
   void ShowReadout();
 
   PointerReadout readout_{ColorTable, ColorCount};
+  PoliteAnnouncer* announcer_ = nullptr;
 
   // Drawing (views.cpp): thin members over the chart and strips libraries.
   void BuildSortStrips(SortTable& table);

@@ -13,5 +13,7 @@ int ChartAngleDegrees(int X, int Y) {
 }
 
 std::string ChartAngleText(int X, int Y) {
-  return std::to_string(ChartAngleDegrees(X, Y)) + "\u00BA";
+  std::string text = std::to_string(ChartAngleDegrees(X, Y));
+  text += kDegreeMark;
+  return text;
 }

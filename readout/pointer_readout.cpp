@@ -44,6 +44,7 @@ void PointerReadout::TouchMargin() {
 }
 
 void PointerReadout::Show(const PointerAt& at) {
+  shown_ = at.surface;
   switch (at.surface) {
     case Surface::Chart:
       ShowChartColor(at.colour, at.X, at.Y);
@@ -121,4 +122,17 @@ void PointerReadout::SetPanel(int panel, std::string text) {
 
 const std::string& PointerReadout::Text(int panel) const {
   return texts_.at(panel);
+}
+
+std::string PointerReadout::SpokenColour() const {
+  const std::string& hex = Text(panels::kHex);
+  if (hex.empty()) return {};  // white on the chart, Cream on the grey line: no colour shown
+  std::string spoken = Text(panels::kName).empty() ? hex : Text(panels::kName);
+  const std::string& angle = Text(panels::kAngle);
+  if (shown_ == Surface::Chart && angle.ends_with(kDegreeMark)) {
+    spoken += ", ";
+    spoken += angle.substr(0, angle.size() - kDegreeMark.size());
+    spoken += " Grad";
+  }
+  return spoken;
 }

@@ -48,6 +48,11 @@ class PointerReadout {
   // The current text of a read-out panel (panels::kReadout).
   const std::string& Text(int panel) const;
 
+  // What a screen reader says of the colour the read-out shows: its name, or its "#RRGGBB"
+  // form where it has none, and on the chart the pointer's angle ("red, 360 Grad"). Empty
+  // where the read-out shows no colour.
+  std::string SpokenColour() const;
+
   bool Tracking = false;
 
  private:
@@ -59,4 +64,7 @@ class PointerReadout {
   const ColorTableArray& table_;
   const std::int32_t& count_;
   std::array<std::string, panels::kCount> texts_;
+  // The surface of the last read-out: only the chart's writes the angle panel, which a strip's
+  // leaves as it was.
+  Surface shown_ = Surface::Chart;
 };

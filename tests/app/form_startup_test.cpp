@@ -132,6 +132,70 @@ TEST_F(FormTest, AcceleratorsWorkWithAndWithoutAlt) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !form().isVisible(); }));
 }
 
+// Notes, for each focus a radio button takes, whether it was checked already.
+class FocusWatch : public QObject {
+ public:
+  struct Seen {
+    QObject* button;
+    bool checked;
+  };
+  std::vector<Seen> seen;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn)
+      seen.push_back({watched, static_cast<QRadioButton*>(watched)->isChecked()});
+    return false;
+  }
+};
+
+// A screen reader reads a radio button's state as the focus arrives: a view's key, with or
+// without Alt, checks the button first and then gives it the focus. The view's key of the
+// view shown gives the focus and draws nothing.
+TEST_F(FormTest, AViewKeyChecksItsButtonBeforeGivingItTheFocus) {
+  UseShippedColors();
+  OpenForm();
+  form().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+  FocusWatch watch;
+  for (QRadioButton* button : {form().AllRButton, form().NetRButton, form().svgRButton})
+    button->installEventFilter(&watch);
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QRadioButton* button;
+  };
+  const Case cases[] = {
+      {Qt::Key_N, Qt::NoModifier, form().NetRButton},
+      {Qt::Key_F, Qt::AltModifier, form().AllRButton},
+      {Qt::Key_S, Qt::NoModifier, form().svgRButton},
+      {Qt::Key_N, Qt::AltModifier, form().NetRButton},
+      {Qt::Key_F, Qt::NoModifier, form().AllRButton},
+      {Qt::Key_S, Qt::AltModifier, form().svgRButton},
+  };
+  for (const Case& c : cases) {
+    const std::string what =
+        c.button->objectName().toStdString() + (c.modifiers == Qt::AltModifier ? " with Alt" : "");
+    watch.seen.clear();
+    QTest::keyClick(&form(), c.key, c.modifiers);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.button->hasFocus(); })) << what;
+    EXPECT_TRUE(c.button->isChecked()) << what;
+    ASSERT_EQ(watch.seen.size(), 1u) << what << ": one focus for the key";
+    EXPECT_EQ(watch.seen[0].button, c.button) << what;
+    EXPECT_TRUE(watch.seen[0].checked) << what << ": not checked yet when the focus arrived";
+  }
+
+  // The named view is shown: its key, from the exit button, only moves the focus.
+  TImage* chart = form().ColorImage;
+  QImage marked = chart->Picture();
+  marked.setPixel(0, 0, qRgb(1, 2, 3));
+  chart->SetPicture(marked);
+  form().ExitButton->setFocus();
+  QTest::keyClick(&form(), Qt::Key_S);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form().svgRButton->hasFocus(); }));
+  EXPECT_EQ(chart->Pixel(0, 0), RGB(1, 2, 3));
+}
+
 TEST_F(FormTest, ExitButtonClosesTheWindow) {
   UseShippedColors();
   OpenForm();

@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import at_spi  # noqa: E402
 from checks import check, verdict  # noqa: E402
 from program_facts import (CAPTION, CHART, GREY_LINE, RED_MARKER, RIGHT_PANEL,  # noqa: E402
-                           STATUS_BAR, STRIPS, TOP_PANEL, VIEWS, on_chart)
+                           STATUS_BAR, STRIPS, TOP_PANEL, VIEWS, on_chart, on_grey_line)
 from x_display import find_window, start_xvfb, stop_all, xdotool  # noqa: E402
 
 PROGRAM, COLOR_FILE = os.path.abspath(sys.argv[1]), sys.argv[2]
@@ -38,6 +38,35 @@ STATUS_BAR = ["number", "Farbname:", "name", None, "RGB:", "hex", "rgb", None,
 FIELD_OF = {"number": "Farbname:", "name": "Farbname:", "hex": "RGB:", "rgb": "RGB:",
             "angle": "Farbton (Winkel) H:"}
 NAME_CHANGED = "object:property-change:accessible-name"
+# A radio button's focus and checked state, in the order the bus delivers them.
+FOCUS_AND_CHECK = ("object:state-changed:focused", "object:state-changed:checked")
+# What a screen reader is told to say: an announcement (Qt 6.8 and later), or a notification
+# that shows (Qt before 6.8).
+SPOKEN = ("object:announcement", "object:state-changed:showing")
+# How polite an announcement is on AT-SPI: 1 after what is being said, 2 at once.
+POLITE = 1
+
+
+def state_record(event):
+    """(state, the button's name, its new value, whether it was checked as the event came):
+    what a screen reader sees when it reads a button as its focus arrives."""
+    import pyatspi
+    checked = event.source.getState().contains(pyatspi.STATE_CHECKED)
+    return event.type.split(":")[-1], event.source.name, event.detail1, checked
+
+
+def spoken_record(event):
+    """(text, politeness) of an announcement, (text, None) of a notification shown; None for
+    anything else that shows."""
+    if event.type.startswith("object:announcement"):
+        return str(event.any_data), event.detail1
+    if event.source.getRoleName() == "notification" and event.detail1 == 1:
+        return event.source.name, None
+    return None
+
+
+def said(received):
+    return [record for record in received if record is not None]
 
 
 def size(node):
@@ -94,8 +123,10 @@ def main():
     os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     work = tempfile.mkdtemp(prefix="farbkreis-a11y-")
     shutil.copy(COLOR_FILE, os.path.join(work, "ColorNames.txt"))
-    # Listening before the program starts: it learns of the listener when it joins the bus.
+    # Listening before the program starts: it learns of the listeners when it joins the bus.
     events = at_spi.Events(NAME_CHANGED)
+    keys = at_spi.Events(*FOCUS_AND_CHECK, record=state_record)
+    spoken = at_spi.Events(*SPOKEN, record=spoken_record)
     processes = [xvfb]
     try:
         program = subprocess.Popen([PROGRAM], cwd=work)
@@ -126,6 +157,24 @@ def main():
             check(events.wait_for(chart_named("Farbtafel: " + view)),
                   "key %s renames the chart %r" % (key, "Farbtafel: " + view))
 
+        # Each view's key, with and without Alt, from another view's button: the button it
+        # chooses is checked before its focus event goes out, as a screen reader reads it.
+        for key, view in (("n", "netscape"), ("alt+f", "wheel"), ("s", "named"),
+                          ("alt+n", "netscape"), ("f", "wheel"), ("alt+s", "named")):
+            name = VIEWS[view]
+            del keys.received[:]
+            xdotool("key", "--window", window, key)
+
+            def focus_came(received):
+                return any(r[:3] == ("focused", name, 1) for r in received)
+            keys.wait_for(focus_came)
+            order = [r for r in keys.received if r[1] == name and r[2] == 1]
+            check(order[:1] == [("checked", name, 1, True)]
+                  and any(r[0] == "focused" for r in order),
+                  "key %s: %r is checked, then takes the focus (%s)" % (key, name, order))
+            check(any(r[0] == "focused" and r[3] for r in order),
+                  "key %s: %r reads as checked when its focus arrives" % (key, name))
+
         # A button held on red's marker, then moved onto white: the name and hex labels speak
         # the colour, each labelled by its field, then fall silent.
         del events.received[:]
@@ -142,8 +191,41 @@ def main():
             check(events.wait_for(lambda received: heard("", field)(received[pressed:])),
                   "moved onto white: the value after %r is emptied" % field)
         xdotool("mouseup", "1")
+
+        # The colour under a held button is spoken once it rests, politely where announcements
+        # are; once only while it stays, nothing for white or the release, and again for a
+        # press anew.
+        def spoken_now():
+            return said(spoken.received)
+
+        def quiet_for(seconds, what):
+            before = list(spoken_now())
+            spoken.wait_for(lambda received: False, timeout=seconds)
+            check(spoken_now() == before, "%s: nothing more is said (%s)" % (what, spoken_now()))
+        del spoken.received[:]
+        x, y = RED_MARKER
+        xdotool("mousemove", "--window", window, str(x), str(y), "mousedown", "1")
+        heard_red = spoken.wait_for(lambda received: said(received))
+        check(heard_red and spoken_now()[0][0] == "red, 360 Grad",
+              "pressed on red: 'red, 360 Grad' is said (%s)" % spoken_now())
+        check(heard_red and spoken_now()[0][1] in (None, POLITE),
+              "... politely where it is an announcement (%s)" % spoken_now())
+        xdotool("mousemove", "--window", window, str(x + 1), str(y))
+        quiet_for(1.5, "moved within red's marker")
+        xdotool("mousemove", "--window", window, *map(str, on_chart(336, 360)))
+        quiet_for(1.5, "moved onto the chart's white")
+        xdotool("mouseup", "1")
+        quiet_for(1.5, "released")
+        white = on_grey_line(2 * 255 + 2, 1)
+        xdotool("mousemove", "--window", window, *map(str, white), "mousedown", "1")
+        check(spoken.wait_for(lambda received: len(said(received)) == 2)
+              and spoken_now()[1][0] == "white",
+              "pressed on the grey line's white: 'white' is said (%s)" % spoken_now())
+        xdotool("mouseup", "1")
     finally:
         events.close()
+        keys.close()
+        spoken.close()
         stop_all(processes)
         shutil.rmtree(work, ignore_errors=True)
 

@@ -183,6 +183,37 @@ TEST(PointerReadout, TrackingFollowsPressesMovesReleasesAndTheMargin) {
   }
 }
 
+// What a screen reader says of each read-out, each row after red's on the chart: the angle
+// only of the chart's own read-out, never the one a strip leaves standing.
+TEST(PointerReadout, SpeaksTheNameOrTheHexFormAndTheChartsAngle) {
+  const Table table(kNamed);
+  struct Case {
+    const char* what;
+    PointerAt at;
+    std::string spoken;
+  };
+  using enum Surface;
+  const Case cases[] = {
+      {"named colour on the chart", {Chart, RGB(255, 0, 0), 592, 338}, "red, 360 Grad"},
+      {"unnamed colour on the chart", {Chart, RGB(100, 61, 61), 436, 336}, "#643D3D, 0 Grad"},
+      {"the chart's white", {Chart, clWhite, 600, 600}, ""},
+      {"Cream on the margin", {Chart, Cream, -1, 100}, "#FFFBF0, 145 Grad"},
+      {"named grey on the grey line", {GreyLine, clGray, 258, 0}, "grey"},
+      {"unnamed grey on the grey line", {GreyLine, RGB(100, 100, 100), 202, 3}, "#646464"},
+      {"the grey line's Cream gap", {GreyLine, Cream, 100, 0}, ""},
+      {"named strip colour", {Strip, clBlack, 2, 0}, "black"},
+      {"unnamed strip colour", {Strip, RGB(1, 2, 3), 2, 0}, "#010203"},
+  };
+  for (const Case& c : cases) {
+    PointerReadout readout(table.slots, table.count);
+    readout.Press({Chart, RGB(255, 0, 0), 592, 338});
+    readout.Move(c.at);
+    EXPECT_EQ(readout.SpokenColour(), c.spoken) << c.what;
+    readout.Release();
+    EXPECT_EQ(readout.SpokenColour(), "") << c.what << ", released";
+  }
+}
+
 TEST(PointerReadout, LooksUpTheTableAsItIsAtTheEvent) {
   // The window makes its read-out before the colour list is read.
   Table table({});

@@ -73,21 +73,30 @@ def dump(app):
 
 
 class Events:
-    """Collects the events of one kind (e.g. "object:property-change:accessible-name") as
-    (source node, the source's name when the event came) pairs while the caller waits for
-    them. Qt's name-change event carries the node, not its new name: the name is asked for as
-    the event is delivered, so the caller changes nothing more until it has the event."""
+    """Collects the events of the given kinds (e.g. "object:property-change:accessible-name") while
+    the caller waits for them, in the order the bus delivers them. Each is kept as `record(event)`
+    returns it, by default (source node, the source's name when the event came): Qt's
+    name-change event carries the node, not its new name, so the name is asked for as the event
+    is delivered, and the caller changes nothing more until it has the event. A kind this bus
+    does not know is left out."""
 
-    def __init__(self, kind):
+    def __init__(self, *kinds, record=None):
         import pyatspi
-        self.kind = kind
+        self.kinds = []
         self.received = []
-        self._listener = lambda event: self.received.append((event.source, event.source.name))
-        pyatspi.Registry.registerEventListener(self._listener, kind)
+        record = record or (lambda event: (event.source, event.source.name))
+        self._listener = lambda event: self.received.append(record(event))
+        for kind in kinds:
+            try:
+                pyatspi.Registry.registerEventListener(self._listener, kind)
+                self.kinds.append(kind)
+            except Exception:  # an older bus
+                pass
 
     def close(self):
         import pyatspi
-        pyatspi.Registry.deregisterEventListener(self._listener, self.kind)
+        for kind in self.kinds:
+            pyatspi.Registry.deregisterEventListener(self._listener, kind)
 
     def pump(self):
         """Delivers what the bus holds for us now."""
