@@ -26,11 +26,13 @@ TEST(PoliteAnnouncer, SaysTheSettledTextOnceAndOnlyWhenItChanges) {
       {"the same text again says nothing", {"red", "|", "red", "|", "red", "|"}, {"red"}},
       {"a new text is said", {"red", "|", "white", "|"}, {"red", "white"}},
       {"off and back within a run: nothing new", {"red", "|", "", "red", "|"}, {"red"}},
-      {"an empty text that settles lets it be said anew", {"red", "|", "", "|", "red", "|"},
+      {"an empty text that settles lets it be said anew",
+       {"red", "|", "", "|", "red", "|"},
        {"red", "red"}},
       {"an empty text says nothing", {"", "|"}, {}},
       {"quiet drops what waits", {"red", "quiet", "|"}, {}},
-      {"after quiet the same text is said again", {"red", "|", "quiet", "red", "|"},
+      {"after quiet the same text is said again",
+       {"red", "|", "quiet", "red", "|"},
        {"red", "red"}},
   };
   for (const Case& c : cases) {
