@@ -16,6 +16,7 @@
 #include "app/pictures.h"
 #include "catalogue/color_name_file.h"
 #include "platform/qt/accessibility.h"
+#include "platform/qt/designed_look.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/fitted_font.h"
 #include "platform/qt/image_control.h"
@@ -80,6 +81,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, const QRect& geometry
 QRadioButton* MakeRadio(QWidget* parent, const QString& caption, const QRect& geometry,
                         int roomRight, int roomBottom) {
   auto* button = new QRadioButton(caption, parent);
+  UseDesignedRadioLayout(*button);
   button->setFont(FitFont(button->font(), roomRight - geometry.left(), [button](const QFont& font) {
     button->setFont(font);
     return button->sizeHint().width();
