@@ -18,6 +18,7 @@
 #include "catalogue/color_name_file.h"
 #include "platform/qt/accessibility.h"
 #include "platform/qt/announcer.h"
+#include "platform/qt/designed_look.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/fitted_font.h"
 #include "platform/qt/image_control.h"
@@ -83,6 +84,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, const QRect& geometry
 QRadioButton* MakeRadio(QWidget* parent, const QString& caption, const QRect& geometry,
                         int roomRight, int roomBottom) {
   auto* button = new QRadioButton(caption, parent);
+  UseDesignedRadioLayout(*button);
   button->setFont(FitFont(button->font(), roomRight - geometry.left(), [button](const QFont& font) {
     button->setFont(font);
     return button->sizeHint().width();

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -15,6 +16,11 @@ QLabel* LabelOf(const QWidget& widget) {
   return widget.property(kLabelProperty).value<QPointer<QLabel>>();
 }
 
+bool HasNativeWindow(const QWidget& widget) {
+  const QWindow* window = widget.windowHandle();
+  return window && window->handle();
+}
+
 // Qt's own interface for a plain widget, with the role set for it and the labels set with
 // SetLabelledBy. A label keeps what Qt reports of a label: its text as its name, read only.
 class RelatedWidget : public QAccessibleWidget {
@@ -22,9 +28,12 @@ class RelatedWidget : public QAccessibleWidget {
   RelatedWidget(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
   QString text(QAccessible::Text t) const override {
-    const auto* label = qobject_cast<const QLabel*>(widget());
-    if (t == QAccessible::Name && label && widget()->accessibleName().isEmpty())
-      return label->text();
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      if (const auto* label = qobject_cast<const QLabel*>(widget())) return label->text();
+      // A window is named by its title. Qt 6.9 and later read the title back from the native
+      // window, so a window that has none yet would go unnamed.
+      if (widget()->isWindow() && !HasNativeWindow(*widget())) return widget()->windowTitle();
+    }
     return QAccessibleWidget::text(t);
   }
 

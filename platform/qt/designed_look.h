@@ -5,6 +5,8 @@
 
 #include <QPalette>
 
+class QRadioButton;
+
 // The light face as fixed colours: black text on a light grey face, white fields.
 QPalette DesignedPalette();
 
@@ -17,3 +19,9 @@ void LeaveOutDesktopPlatformTheme();
 // Gives the application the Fusion style and the designed palette. Call it once the
 // QApplication exists and before any window is made.
 void UseDesignedLook();
+
+// Lays `button` out as the window was designed: its caption begins a whole label spacing clear
+// of the indicator, where Qt 6.4 to 6.8 put it (Qt 6.11's Fusion begins it a pixel nearer), and
+// the focus frame and the part that takes a click follow the caption. The indicator, the
+// button's size and everything else stay Fusion's. Call it before the button is measured.
+void UseDesignedRadioLayout(QRadioButton& button);

@@ -68,8 +68,10 @@ def main():
     work = tempfile.mkdtemp(prefix="farbkreis-e2e-")
     if COLOR_FILE:
         shutil.copy(COLOR_FILE, os.path.join(work, "ColorNames.txt"))
-    program = subprocess.Popen([PROGRAM], cwd=work)
+    program = None
     try:
+        # Inside the try: a program that cannot be started must not leave the X server behind.
+        program = subprocess.Popen([PROGRAM], cwd=work)
         window = find_window(program.pid, timeout=60)
         check(window is not None, "the main window opens")
         if window is None:
@@ -180,7 +182,7 @@ def main():
             code = None
         check(code == 0, "key E ends the program with exit code 0 (got %s)" % code)
     finally:
-        if program.poll() is None:
+        if program is not None and program.poll() is None:
             program.kill()
         xvfb.terminate()
         shutil.rmtree(work, ignore_errors=True)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -83,6 +84,25 @@ TEST(AccessibilityTest, AWidgetTakesItsRoleAndKeepsQtsName) {
   EXPECT_EQ(Interface(chart)->text(QAccessible::Name).toStdString(), "Farbtafel");
   EXPECT_EQ(Interface(chart)->text(QAccessible::Description).toStdString(), "Die Farben.");
   EXPECT_EQ(Interface(plain)->role(), QAccessible::Client);
+}
+
+TEST(AccessibilityTest, AWindowIsNamedByItsTitleShownOrNot) {
+  // Qt 6.9 and later read a window's title back from its native window, which a window gets
+  // only when it is first shown.
+  QWidget window;
+  SetAccessibleRole(window, QAccessible::Window);
+  window.setWindowTitle(QStringLiteral(" Farbkreis"));
+  EXPECT_EQ(Interface(&window)->text(QAccessible::Name).toStdString(), " Farbkreis") << "hidden";
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(Interface(&window)->text(QAccessible::Name).toStdString(), " Farbkreis") << "shown";
+  window.setWindowTitle(QStringLiteral(" Farbkreis, neu"));
+  EXPECT_EQ(Interface(&window)->text(QAccessible::Name).toStdString(), " Farbkreis, neu")
+      << "shown, then retitled";
+  window.hide();
+  window.setWindowTitle(QStringLiteral(" Farbkreis, versteckt"));
+  EXPECT_EQ(Interface(&window)->text(QAccessible::Name).toStdString(), " Farbkreis, versteckt")
+      << "hidden again, then retitled";
 }
 
 }  // namespace
