@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QSize>
 #include <QWidget>
@@ -29,11 +30,19 @@ class WaylandStateSize : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::MetaCall || !watched->inherits("QtWaylandClient::QWaylandWindow"))
+    if (event->type() != QEvent::MetaCall || inside_ ||
+        !watched->inherits("QtWaylandClient::QWaylandWindow"))
       return false;
+    inside_ = true;
     Open();
     watched->event(event);
+    // From Qt 6.9 on the call leaves the new state among the window system's pending events
+    // (Qt 6.4 and 6.8 delivered it before returning): deliver it before deciding. No Wayland
+    // event is read meanwhile, so no other configure comes in between.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                    QEventLoop::ExcludeSocketNotifiers);
     if (!MaximisedOrFullScreen(window_)) window_.setFixedSize(size_);
+    inside_ = false;
     return true;
   }
 
@@ -45,6 +54,7 @@ class WaylandStateSize : public QObject {
 
   QWidget& window_;
   QSize size_;
+  bool inside_ = false;  // a call that arrives while events are delivered above goes as it is
 };
 
 }  // namespace
