@@ -91,9 +91,9 @@ const ShippedColours& Shipped() {
   return shipped;
 }
 
-Lines EveryColourLines() {
+Lines EveryColourLines(int firstRed, int lastRed) {
   Lines lines;
-  for (int r = 0; r <= kMaxChannel; ++r) {
+  for (int r = firstRed; r <= lastRed; ++r) {
     Checksum measures, markers;
     for (int g = 0; g <= kMaxChannel; ++g) {
       for (int b = 0; b <= kMaxChannel; ++b) {
@@ -191,22 +191,36 @@ Lines AngleLines() {
 }
 
 const std::vector<StoredFile>& StoredFiles() {
-  static const std::vector<StoredFile> files = {
-      {"every_colour.txt",
-       "For each red level, checksums of HueOf, RGBToHSI and the marker corner of its 65536 "
-       "colours.",
-       EveryColourLines},
-      {"named_view.txt", "The named view of data/ColorNames.txt: its markers in drawing order.",
-       NamedViewLines},
-      {"netscape_view.txt", "The web-safe view: its markers in drawing order.", NetscapeViewLines},
-      {"wheel_view.txt", "The wheel view: a checksum of each row of the chart and the grey line.",
-       WheelViewLines},
-      {"strips.txt", "The four strips of data/ColorNames.txt: each strip's checksum and bands.",
-       StripLines},
-      {"angles.txt",
-       "The read-out's angle: a checksum per row of the window's positions, then the ties.",
-       AngleLines},
-  };
+  static const std::vector<StoredFile> files = [] {
+    std::vector<StoredFile> list;
+    // The sweep over every colour in four files: emulated (qemu-i386 runs x87 code slowly) a
+    // quarter takes about 30 s, the whole nearly 2 minutes.
+    constexpr int kRedsPerFile = 64;
+    for (int first = 0; first <= kMaxChannel; first += kRedsPerFile) {
+      const int last = first + kRedsPerFile - 1;
+      list.push_back(
+          {"every_colour_red_" + std::to_string(first) + "_" + std::to_string(last) + ".txt",
+           "For each red level, checksums of HueOf, RGBToHSI and the marker corner of "
+           "its 65536 colours.",
+           [first, last] { return EveryColourLines(first, last); }});
+    }
+    list.push_back({"named_view.txt",
+                    "The named view of data/ColorNames.txt: its markers in drawing order.",
+                    NamedViewLines});
+    list.push_back({"netscape_view.txt", "The web-safe view: its markers in drawing order.",
+                    NetscapeViewLines});
+    list.push_back({"wheel_view.txt",
+                    "The wheel view: a checksum of each row of the chart and the grey line.",
+                    WheelViewLines});
+    list.push_back({"strips.txt",
+                    "The four strips of data/ColorNames.txt: each strip's checksum and bands.",
+                    StripLines});
+    list.push_back(
+        {"angles.txt",
+         "The read-out's angle: a checksum per row of the window's positions, then the ties.",
+         AngleLines});
+    return list;
+  }();
   return files;
 }
 

@@ -10,6 +10,7 @@
 // the commit which pixels or texts moved.
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,9 +23,9 @@ using Lines = std::vector<std::string>;
 // One stored file: its name in tests/expected/, its first line (what the lines are) and how the
 // lines are computed.
 struct StoredFile {
-  const char* name;
-  const char* about;
-  Lines (*compute)();
+  std::string name;
+  std::string about;
+  std::function<Lines()> compute;
 };
 const std::vector<StoredFile>& StoredFiles();
 // GoogleTest names a stored file by its name.
@@ -37,9 +38,9 @@ struct ShippedColours {
 };
 const ShippedColours& Shipped();
 
-// For each red level, checksums over all 65536 colours with that red of HueOf, RGBToHSI and the
-// marker's corner: "red 24 measures <checksum> markers <checksum>".
-Lines EveryColourLines();
+// For each red level from firstRed to lastRed, checksums over all 65536 colours with that red of
+// HueOf, RGBToHSI and the marker's corner: "red 24 measures <checksum> markers <checksum>".
+Lines EveryColourLines(int firstRed, int lastRed);
 // The named view of the shipped list, one marker per line in drawing order:
 // "slot 12 rgb(0,255,255) corner 81 335", or "slot 5 grey 128" on the grey line.
 Lines NamedViewLines();

@@ -14,8 +14,8 @@
 
 namespace {
 
-std::string StoredPath(const char* name) {
-  return std::string(FARBKREIS_SOURCE_DIR "/tests/expected/") + name;
+std::string StoredPath(const std::string& name) {
+  return FARBKREIS_SOURCE_DIR "/tests/expected/" + name;
 }
 
 class StoredValuesTest : public testing::TestWithParam<StoredFile> {};
