@@ -5,12 +5,14 @@
 #include <cmath>
 
 #include "platform/core/color.h"
+#include "platform/core/float_store.h"
 
 // Every intermediate that the hue formulas keep as a 32-bit float goes through StoreFloat;
 // the arithmetic between two stores is done in double, where it is exact. Those roundings
-// decide the whole-degree hue of some colours ((0, 1, 24) gives 238, not 237), so they
-// must happen exactly where they are and nowhere else. The library is built with
-// -ffp-contract=off so that no fused multiply-add skips one.
+// decide the whole-degree hue of some colours ((0, 1, 24) gives 238, not 237; (24, 17, 0)
+// gives 43, where an x87 that skips the store of bc - gc gives 42), so they must happen
+// exactly where they are and nowhere else. The library is built with -ffp-contract=off so
+// that no fused multiply-add skips one.
 
 namespace {
 
@@ -23,10 +25,6 @@ constexpr double kBlueHueStart = 240;
 constexpr int kDoubleMaxChannel = 2 * kMaxChannel;
 constexpr int kLightIntensity = 128;     // from here on S is taken against white
 constexpr int kIntensityShareOfMin = 3;  // a third of the smallest channel adds to I
-
-float StoreFloat(double exact) {
-  return static_cast<float>(exact);
-}
 
 // Half to even under the default rounding mode, unlike std::round.
 double RoundHalfEven(double value) {

@@ -26,6 +26,10 @@ TEST(MarkerPlacement, HueIsTheDirectionAndIntensityTheDistance) {
       {240, 253, 209, 555, "double precision decides a half away from zero"},
       // 253 × cos 120° in double lies a hair inside -126.5: -126.
       {120, 253, 210, 117, "double precision decides a half towards zero"},
+      // 181 × sin 210° (slategray) in double lies a hair beyond -90.5: -91, not the even -90.
+      {210, 181, 179, 427, "double precision decides a half away from the even neighbour"},
+      // 3 × sin 30° in double lies a hair inside 1.5: 1, not the even 2.
+      {30, 3, 339, 335, "double precision decides a half towards the odd neighbour"},
   };
   for (const PlacementCase& c : cases) {
     const MarkerCorner corner = ColorMarkerCorner(c.H, c.I);
@@ -42,6 +46,7 @@ TEST(PlotColor, PlacesTheMarkerByHueAndIntensity) {
       {81, 335, RGB(0, 255, 255)},     // H 179.76: just above the axis to the left
       {209, 555, RGB(0, 0, 253)},      // 253 × cos 240° in double: -127
       {210, 117, RGB(0, 253, 0)},      // 253 × cos 120° in double: -126
+      {179, 427, RGB(112, 128, 144)},  // slategray: 181 × sin 210° in double: -91
       {336, 672, RGB(251, 247, 255)},  // H 270, I 337: cut back to 336 below
       {336, 0, RGB(251, 255, 247)},    // H 90, I 337: cut back to 336 above, still drawn
   };

@@ -17,7 +17,8 @@ struct MeasureCase {
 };
 
 // The rows decide where the 32-bit stores and the half-to-even rounding sit: the ties
-// (1, 2, 3), (0, 0, 210) and (0, 1, 8), the store-sensitive (0, 1, 24), the blue nudge on
+// (1, 2, 3), (0, 0, 210) and (0, 1, 8), the store-sensitive (0, 1, 24) and (24, 17, 0) (an
+// x87 that keeps bc - gc in 80 bits gives h 42), the blue nudge on
 // red, cyan, (200, 100, 100) and the greys, and red winning a shared maximum.
 constexpr MeasureCase kMeasureCases[] = {
     {255, 0, 0, 0, 359.764709f, 255, 255},
@@ -31,6 +32,7 @@ constexpr MeasureCase kMeasureCases[] = {
     {1, 2, 3, 210, 210, 128, 3},
     {0, 1, 8, 232, 232.5f, 255, 8},
     {0, 1, 24, 238, 237.5f, 255, 24},
+    {24, 17, 0, 43, 42.5f, 255, 24},
     {0, 0, 210, 240, 240, 178, 210},
     {255, 0, 1, 360, 359.764709f, 255, 255},
     {0, 0, 0, 0, 240, 255, 1},

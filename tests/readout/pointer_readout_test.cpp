@@ -47,6 +47,7 @@ TEST(ChartAngle, CountsCounterClockwiseFromTheRightOfTheCentre) {
       {336, 536, 270}, {336, 336, 0},  // the centre
       {536, 337, 360},                 // 359.71 rounds up and is not folded back to 0
       {336, 236, 90},  {200, 200, 135}, {-1, 100, 145},  // beside the chart, on the margin
+      {181, 134, 128}, {383, -21, 82},                   // 127.5 and 82.5 as floats: half to even
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ChartAngleDegrees(c.X, c.Y), c.degrees) << c.X << "," << c.Y;
