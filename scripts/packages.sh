@@ -1,14 +1,21 @@
 # Sourced by the scripts: installs the Debian packages that are missing, and names the Debian
 # mirror this machine uses.
 
-# need_packages PACKAGE...: apt-get installs what is missing when we are root; otherwise the
-# exact command is printed and the script stops.
-need_packages() {
-  local missing=()
+# missing_packages PACKAGE...: prints those of the packages that are not installed, on one line.
+missing_packages() {
+  local package missing=()
   for package in "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
       missing+=("$package")
   done
+  echo "${missing[*]}"
+}
+
+# need_packages PACKAGE...: apt-get installs what is missing when we are root; otherwise the
+# exact command is printed and the script stops.
+need_packages() {
+  local missing=()
+  read -r -a missing <<<"$(missing_packages "$@")"
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: ${missing[*]}"
@@ -78,6 +85,7 @@ debian_mirror() {
   echo "${uri%/}"
 }
 
-# scripts/debian-qa: the source package, Debian's builder and QA tools, the roots they run in.
+# scripts/debian-qa on the host: the source package, Debian's builder and QA tools, the roots
+# they run in (reprotest and diffoscope run inside a root of their own).
 QA_PACKAGES=(git dpkg-dev sbuild mmdebstrap uidmap debootstrap debian-archive-keyring blhc)
-QA_PACKAGES+=(piuparts autopkgtest diffoscope-minimal)
+QA_PACKAGES+=(piuparts autopkgtest)
