@@ -35,18 +35,25 @@
 
 namespace {
 
+// Where the growth of resident memory says nothing of the program: why (otherwise null).
 // AddressSanitizer keeps freed blocks in quarantine, so resident memory grows under it
 // whatever the program does; there LeakSanitizer checks for leaks at exit instead.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kResidentMemoryMeaningful = false;
+#define FARBKREIS_ASAN 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr bool kResidentMemoryMeaningful = false;
-#else
-constexpr bool kResidentMemoryMeaningful = true;
+#define FARBKREIS_ASAN 1
 #endif
+#endif
+#if defined(FARBKREIS_ASAN)
+constexpr const char* kResidentMemoryUnjudged = "AddressSanitizer's quarantine holds freed blocks";
+#elif defined(FARBKREIS_CROSS_BUILT)
+// A cross build's tests may run under a user-mode emulator, whose code translated on the way
+// counts in the process's resident memory.
+constexpr const char* kResidentMemoryUnjudged =
+    "a cross build, whose tests may run under an emulator that counts in it";
 #else
-constexpr bool kResidentMemoryMeaningful = true;
+constexpr const char* kResidentMemoryUnjudged = nullptr;
 #endif
 
 long ResidentKiB() {
@@ -341,8 +348,8 @@ int main(int argc, char** argv) {
       perKind[0], perKind[1], perKind[2], perKind[3], trackedEvents);
   std::printf("VmRSS KiB: after 1000 events %ld, highest later %ld, at the end %ld, growth %ld\n",
               rssAt1000, rssMax, rssEnd, rssAt1000 < 0 ? 0 : std::max(0L, rssMax - rssAt1000));
-  if (!kResidentMemoryMeaningful)
-    std::printf("memory growth not judged: AddressSanitizer's quarantine holds freed blocks\n");
+  if (kResidentMemoryUnjudged != nullptr)
+    std::printf("memory growth not judged: %s\n", kResidentMemoryUnjudged);
   else if (rssAt1000 > 0 && rssMax - rssAt1000 > slackKiB) {
     std::fprintf(stderr,
                  "resident memory grew by %ld KiB after the first 1000 events (slack %ld)\n",
