@@ -2,11 +2,12 @@
 # CMake configures the build. CMake reads them itself, not a program of the build: a cross build
 # makes the page without running anything it compiled.
 #
-# farbkreis_manual_captions(<header> <name>...): for each caption `k<Name>` of <header>, written
-# on one line as `constexpr QStringView k<Name> = u"...";`, sets in the caller's scope
-#   MAN_k<Name>      the caption as shown (its '&' taken out), in roff: "-" written "\-"
-#   MAN_k<Name>_ARG  the same as one argument of a roff macro: in quotes where it has a blank
-#   MAN_k<Name>_KEY  the letter after its '&', upper case: the control's key (only with a '&')
+# farbkreis_manual_captions(<header> <name>...): for each caption <name> of <header> (kExitButton,
+# say), written on one line as `constexpr QStringView <name> = u"...";`, sets in the caller's
+# scope
+#   MAN_<name>      the caption as shown (its '&' taken out), in roff: "-" written "\-"
+#   MAN_<name>_ARG  the same as one argument of a roff macro: in quotes where it has a blank
+#   MAN_<name>_KEY  the letter after its '&', upper case: the control's key (only with a '&')
 # A caption that is missing or not written so stops the configuration, rather than leave a gap
 # in the page.
 function(farbkreis_manual_captions header)
