@@ -34,7 +34,7 @@ import time
 from Xlib import X, display
 from Xlib.ext import damage
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import ppm  # noqa: E402
 
 

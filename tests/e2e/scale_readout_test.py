@@ -19,6 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
 import ppm  # noqa: E402
 import program_facts  # noqa: E402
 from x_display import find_window, start_xvfb, xdotool  # noqa: E402
