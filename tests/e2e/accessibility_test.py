@@ -69,6 +69,14 @@ def said(received):
     return [record for record in received if record is not None]
 
 
+def shown_notifications(frame):
+    """The names of the notifications a screen reader reviewing the window finds shown."""
+    import pyatspi
+    return [node.name for node in at_spi.descendants(frame)
+            if node.getRoleName() == "notification"
+            and node.getState().contains(pyatspi.STATE_SHOWING)]
+
+
 def size(node):
     import pyatspi
     extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -194,7 +202,7 @@ def main():
 
         # The colour under a held button is spoken once it rests, politely where announcements
         # are; once only while it stays, nothing for white or the release, and again for a
-        # press anew.
+        # press anew. Before Qt 6.8 the notification that says it is hidden on release.
         def spoken_now():
             return said(spoken.received)
 
@@ -216,6 +224,8 @@ def main():
         quiet_for(1.5, "moved onto the chart's white")
         xdotool("mouseup", "1")
         quiet_for(1.5, "released")
+        check(shown_notifications(frame) == [],
+              "released: no notification shows a colour (%s)" % shown_notifications(frame))
         white = on_grey_line(2 * 255 + 2, 1)
         xdotool("mousemove", "--window", window, *map(str, white), "mousedown", "1")
         check(spoken.wait_for(lambda received: len(said(received)) == 2)
