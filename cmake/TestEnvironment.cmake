@@ -108,12 +108,11 @@ function(farbkreis_test_environment out)
   set(${out} ${environment} PARENT_SCOPE)
 endfunction()
 
-# farbkreis_environment_command(<out> [<setting>...]): a command prefix that starts a program in
-# the environment farbkreis_test_environment gives for the settings.
+# farbkreis_environment_command(<out> <setting>...): a command prefix that starts a program with
+# the settings, as farbkreis_test_environment gives them.
 function(farbkreis_environment_command out)
-  farbkreis_test_environment(environment ${ARGN})
   set(command ${CMAKE_COMMAND} -E env)
-  foreach(item IN LISTS environment)
+  foreach(item IN LISTS ARGN)
     string(REGEX MATCH "^([^=]*)=(unset|set):(.*)$" item "${item}")
     if(CMAKE_MATCH_2 STREQUAL "unset")
       list(APPEND command --unset=${CMAKE_MATCH_1})
@@ -135,7 +134,7 @@ endfunction()
 function(farbkreis_seal_program target)
   farbkreis_test_environment(settings ${ARGN})
   set_property(TARGET ${target} PROPERTY FARBKREIS_TEST_ENVIRONMENT ${settings})
-  farbkreis_environment_command(environment ${ARGN})
+  farbkreis_environment_command(environment ${settings})
   if(POLICY CMP0158)
     set(property TEST_LAUNCHER)
   else()
