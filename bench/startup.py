@@ -179,7 +179,8 @@ def memory_run(argv, args, cwd=None, close=None, env=None):
 def time_figures(times, frames):
     return {"median_ms": statistics.median(times), "min_ms": min(times), "max_ms": max(times),
             "runs": len(times), "all_ms": [round(t, 1) for t in times],
-            "frame_median_ms": statistics.median(frames), "frame_max_ms": max(frames),
+            "frame_median_ms": statistics.median(frames), "frame_min_ms": min(frames),
+            "frame_max_ms": max(frames),
             "all_frame_ms": [round(t, 1) for t in frames]}
 
 
