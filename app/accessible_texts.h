@@ -3,7 +3,10 @@
 // Nobody sees these texts; the captions the window shows are in captions.h and the status
 // bar's in readout/status_panels.h.
 
+#include <QString>
 #include <QStringView>
+
+struct ShownColour;
 
 namespace spoken {
 
@@ -40,5 +43,13 @@ constexpr QStringView kStatusBarDescription =
     u"Nennt die Farbe unter dem Mauszeiger, solange eine Maustaste auf der Farbtafel, der "
     u"Graulinie oder einem Streifen gehalten wird: Nummer und Name in der Farbliste, #RRGGBB, "
     u"rgb() und auf der Farbtafel den Winkel.";
+
+// Follows the chart's angle in what is said of a colour.
+constexpr QStringView kDegrees = u" Grad";
+
+// What is said of the colour a held mouse button reads: its name, or its "#RRGGBB" form where it
+// has none, and on the chart the pointer's angle ("red, 360 Grad"). Empty where no colour is
+// shown.
+QString Colour(const ShownColour& colour);
 
 }  // namespace spoken

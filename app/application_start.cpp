@@ -4,6 +4,7 @@
 
 #include "app/app_identity.h"
 #include "platform/qt/designed_look.h"
+#include "platform/qt/desktop_theme.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/font_configuration.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 // The texts the window shows on itself and its controls. The status bar's are in
-// readout/status_panels.h, what a screen reader says in accessible_texts.h.
+// readout/status_panels.h, what a screen reader says in accessible_texts.h. --help names the
+// buttons' captions and keys from here, and so does the manual page, whose captions CMake reads
+// from this file (cmake/ManualCaptions.cmake): keep each of those on one line.
 
 #include <QStringView>
 

@@ -5,16 +5,26 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <QString>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "app/captions.h"
 #include "catalogue/color_name_location.h"
 
 namespace {
 
 constexpr char kVersion[] = FARBKREIS_VERSION;
+
+// A control's key, the letter after the '&' of its caption, with what it does and the caption
+// as the window shows it.
+void WriteKey(std::ostream& out, QStringView caption, std::string_view does) {
+  const QChar key = caption.at(caption.indexOf(u'&') + 1).toUpper();
+  out << "  " << QString(key).toStdString() << "  " << does << " ("
+      << caption.toString().remove(u'&').toStdString() << ")\n";
+}
 
 void WriteUsage(std::ostream& out) {
   std::string installed = InstalledColorNameFile();
@@ -31,12 +41,12 @@ void WriteUsage(std::ostream& out) {
       << installed
       << "\n"
          "\n"
-         "Keys (with or without Alt):\n"
-         "  F  the colour wheel (Farbkreis+Graulinie)\n"
-         "  N  the web-safe colours (nur Netscape-Farben)\n"
-         "  S  the named colours (nur benannte SVG-Farben)\n"
-         "  E  closes the window (Ende)\n"
-         "\n"
+         "Keys (with or without Alt):\n";
+  WriteKey(out, captions::kAllRButton, "the colour wheel");
+  WriteKey(out, captions::kNetRButton, "the web-safe colours");
+  WriteKey(out, captions::kSvgRButton, "the named colours");
+  WriteKey(out, captions::kExitButton, "closes the window");
+  out << "\n"
          "Options:\n"
          "  --help     shows this text and exits\n"
          "  --version  shows the version and exits\n"

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 
+#include "app/accessible_texts.h"
 #include "app/svg_form.h"
 #include "platform/qt/announcer.h"
 #include "platform/qt/dialogs.h"
@@ -33,7 +34,7 @@ void TsvgForm::ShowReadout() {
   }
   // The focus is elsewhere while a button is held: a screen reader would not speak the panels.
   if (readout_.Tracking)
-    announcer_->Say(QString::fromStdString(readout_.SpokenColour()));
+    announcer_->Say(spoken::Colour(readout_.Colour()));
   else
     announcer_->Quiet();
 }

@@ -18,7 +18,7 @@
 #include "catalogue/color_name_file.h"
 #include "platform/qt/accessibility.h"
 #include "platform/qt/announcer.h"
-#include "platform/qt/designed_look.h"
+#include "platform/qt/designed_radio_style.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/fitted_font.h"
 #include "platform/qt/image_control.h"

@@ -35,12 +35,14 @@ def median_ms(folder, name, figure):
     return round(load(os.path.join(folder, f"{name}.time.json"))[figure], 1)
 
 
+# Start-up ends at the first frame, when the user sees the window drawn; the map, which
+# comes earlier and draws nothing, only informs.
 def start_ms(folder, name):
-    return median_ms(folder, name, "median_ms")
-
-
-def frame_ms(folder, name):
     return median_ms(folder, name, "frame_median_ms")
+
+
+def map_ms(folder, name):
+    return median_ms(folder, name, "median_ms")
 
 
 def peak_kb(folder, name):
@@ -60,9 +62,9 @@ def shot(path):
 def program(folder, name):
     t = load(os.path.join(folder, f"{name}.time.json"))
     m = load(os.path.join(folder, f"{name}.memory.json"))
-    print(f"   {name:<20} start-up median {start_ms(folder, name):7.1f} ms"
-          f" (min {t['min_ms']:.1f}, max {t['max_ms']:.1f}, {t['runs']} runs),"
-          f" first frame {frame_ms(folder, name):7.1f} ms"
+    print(f"   {name:<20} start-up (first frame) median {start_ms(folder, name):7.1f} ms"
+          f" (min {t['frame_min_ms']:.1f}, max {t['frame_max_ms']:.1f}, {t['runs']} runs),"
+          f" mapped {map_ms(folder, name):7.1f} ms"
           f"   peak VmHWM {m['vmhwm_kb']:6d} KiB, GNU time max RSS {m['maxrss_kb']} KiB")
 
 
@@ -100,17 +102,17 @@ def desktops(folder, bare, peer, labels, *names):
           + (f" and {peer} ({peer_ms:.1f} ms)" if peer_ms else "")
           + f"; aims start-up <= {DESKTOP_START_RATIO:.2f}, peak <= {FLOOR_RATIO:.2f}"
           + (", start-up <= half the peer's" if peer_ms else ""))
-    # The first frame, against the bare window's, only informs: the aims are the map's.
-    floor_frame_ms = frame_ms(folder, bare)
+    # The map, against the bare window's, only informs: the aims are the first frame's.
+    floor_map_ms = map_ms(folder, bare)
     print(f"   {'program':<22} {'start-up':>9} {'peak KiB':>9} {'start':>6} {'peak':>6}"
-          f" {'frame':>6}" + (f" {'/peer':>6}" if peer_ms else "") + "  aims")
+          f" {'map':>6}" + (f" {'/peer':>6}" if peer_ms else "") + "  aims")
     for name in names + (bare,):
         for label in labels.split(","):
             full = name if label == "none" else f"{name}@{label}"
             ms, kb = start_ms(folder, full), peak_kb(folder, full)
             ok = ms <= DESKTOP_START_RATIO * floor_ms and kb <= FLOOR_RATIO * floor_kb
             line = (f"   {full:<22} {ms:6.1f} ms {kb:9d} {ms / floor_ms:6.2f} {kb / floor_kb:6.3f}"
-                    f" {frame_ms(folder, full) / floor_frame_ms:6.2f}")
+                    f" {map_ms(folder, full) / floor_map_ms:6.2f}")
             if peer_ms:
                 line += f" {ms / peer_ms:6.2f}"
                 ok = ok and ms <= peer_ms / 2

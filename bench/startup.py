@@ -34,7 +34,7 @@ import time
 from Xlib import X, display
 from Xlib.ext import damage
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import ppm  # noqa: E402
 
 
@@ -179,7 +179,8 @@ def memory_run(argv, args, cwd=None, close=None, env=None):
 def time_figures(times, frames):
     return {"median_ms": statistics.median(times), "min_ms": min(times), "max_ms": max(times),
             "runs": len(times), "all_ms": [round(t, 1) for t in times],
-            "frame_median_ms": statistics.median(frames), "frame_max_ms": max(frames),
+            "frame_median_ms": statistics.median(frames), "frame_min_ms": min(frames),
+            "frame_max_ms": max(frames),
             "all_frame_ms": [round(t, 1) for t in frames]}
 
 

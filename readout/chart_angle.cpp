@@ -16,8 +16,12 @@ int ChartAngleDegrees(int X, int Y) {
   return static_cast<int>(std::nearbyint(angle));
 }
 
-std::string ChartAngleText(int X, int Y) {
-  std::string text = std::to_string(ChartAngleDegrees(X, Y));
+std::string AngleText(int degrees) {
+  std::string text = std::to_string(degrees);
   text += kDegreeMark;
   return text;
+}
+
+std::string ChartAngleText(int X, int Y) {
+  return AngleText(ChartAngleDegrees(X, Y));
 }

@@ -10,5 +10,7 @@ int ChartAngleDegrees(int X, int Y);
 // The mark after an angle: "º" (U+00BA, not the degree sign), in UTF-8.
 inline constexpr std::string_view kDegreeMark = "\u00BA";
 
-// The angle followed by kDegreeMark.
+// An angle in whole degrees as the read-out shows it: followed by kDegreeMark.
+std::string AngleText(int degrees);
+// The pointer's angle as the read-out shows it.
 std::string ChartAngleText(int X, int Y);

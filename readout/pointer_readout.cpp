@@ -60,6 +60,7 @@ void PointerReadout::Show(const PointerAt& at) {
 
 void PointerReadout::ClearReadout() {
   for (int panel : panels::kReadout) SetPanel(panel, {});
+  angle_.reset();
 }
 
 // White is the chart's background: it names no slot and shows nothing.
@@ -74,7 +75,8 @@ void PointerReadout::ShowChartColor(TColor colour, int X, int Y) {
   }
   if (c == clWhite) return;
   ShowForms(c);
-  SetPanel(panels::kAngle, ChartAngleText(X, Y));
+  angle_ = ChartAngleDegrees(X, Y);
+  SetPanel(panels::kAngle, AngleText(*angle_));
 }
 
 // Cream is the grey line's background; off the line the read gives white, a colour like any
@@ -89,6 +91,7 @@ void PointerReadout::ShowGreyColor(TColor colour) {
     if (c != Cream) ShowForms(c);
   }
   SetPanel(panels::kAngle, "unbunt");
+  angle_.reset();
 }
 
 // A strip has no background: every table colour is named, and the white below the last colour
@@ -124,15 +127,9 @@ const std::string& PointerReadout::Text(int panel) const {
   return texts_.at(panel);
 }
 
-std::string PointerReadout::SpokenColour() const {
+ShownColour PointerReadout::Colour() const {
   const std::string& hex = Text(panels::kHex);
   if (hex.empty()) return {};  // white on the chart, Cream on the grey line: no colour shown
-  std::string spoken = Text(panels::kName).empty() ? hex : Text(panels::kName);
-  const std::string& angle = Text(panels::kAngle);
-  if (shown_ == Surface::Chart && angle.ends_with(kDegreeMark)) {
-    spoken += ", ";
-    spoken += angle.substr(0, angle.size() - kDegreeMark.size());
-    spoken += " Grad";
-  }
-  return spoken;
+  const std::string& name = Text(panels::kName);
+  return {name.empty() ? hex : name, shown_ == Surface::Chart ? angle_ : std::nullopt};
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "catalogue/color_table.h"
@@ -22,6 +23,16 @@ struct PointerAt {
   TColor colour = 0;
   int X = 0;
   int Y = 0;
+};
+
+// The colour the read-out shows, as values: what a screen reader is told of it.
+struct ShownColour {
+  // Its name in the list, or its "#RRGGBB" form where it has none; empty where the read-out
+  // shows no colour.
+  std::string name;
+  // On the chart, the pointer's angle in whole degrees; none elsewhere, also where a strip
+  // leaves the chart's angle standing in its panel.
+  std::optional<int> angle;
 };
 
 // The text a table slot's name shows as: every name the read-out shows passes through here.
@@ -48,10 +59,8 @@ class PointerReadout {
   // The current text of a read-out panel (panels::kReadout).
   const std::string& Text(int panel) const;
 
-  // What a screen reader says of the colour the read-out shows: its name, or its "#RRGGBB"
-  // form where it has none, and on the chart the pointer's angle ("red, 360 Grad"). Empty
-  // where the read-out shows no colour.
-  std::string SpokenColour() const;
+  // The colour the read-out shows, and on the chart the angle its panel shows.
+  ShownColour Colour() const;
 
   bool Tracking = false;
 
@@ -67,4 +76,6 @@ class PointerReadout {
   // The surface of the last read-out: only the chart's writes the angle panel, which a strip's
   // leaves as it was.
   Surface shown_ = Surface::Chart;
+  // The angle the chart's read-out wrote to its panel, while the panel shows it.
+  std::optional<int> angle_;
 };

@@ -2,26 +2,11 @@
 // test's environment names (offscreen for every GoogleTest case).
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QStyle>
-
 #include "app/application_start.h"
 #include "tests/support/desktop_look.h"
 
-namespace {
-
-DesktopLook desktopLook;
-
-}  // namespace
-
-const DesktopLook& DesktopLookBeforeDesignedLook() {
-  return desktopLook;
-}
-
 int main(int argc, char** argv) {
-  const auto application = StartApplication(argc, argv, [] {
-    desktopLook = {QApplication::style()->name(), QApplication::palette(), QApplication::font()};
-  });
+  const auto application = StartApplication(argc, argv, RecordDesktopLook);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -25,6 +25,11 @@ void PoliteAnnouncer::Quiet() {
   settle_.stop();
   waiting_.clear();
   said_.clear();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  // A notification left shown keeps the last text in the window, where a screen reader
+  // reviewing it would still find a colour that is no longer read out.
+  if (notice_) notice_->hide();
+#endif
 }
 
 void PoliteAnnouncer::Settled() {

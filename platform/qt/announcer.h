@@ -31,7 +31,8 @@ class PoliteAnnouncer : public QObject {
   // The text to say once it has stood for the settling time. An empty one says nothing; once
   // it has stood, the next text is said even when it is the one said last.
   void Say(const QString& text);
-  // Drops what waits to be said and forgets what was said last.
+  // Drops what waits to be said and forgets what was said last; nothing in the window shows
+  // the last text any longer.
   void Quiet();
 
  private:

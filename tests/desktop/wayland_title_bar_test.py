@@ -16,6 +16,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
 import ppm  # noqa: E402
 from checks import check, verdict  # noqa: E402
 from program_facts import (BUTTONS, CLIENT_SIZE, RED_MARKER, RIGHT_PANEL, SLATE,  # noqa: E402

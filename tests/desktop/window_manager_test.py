@@ -15,6 +15,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
 from checks import check, verdict  # noqa: E402
 from program_facts import CLIENT_SIZE as CLIENT  # noqa: E402
 from x_display import find_window, start_xvfb, stop_all  # noqa: E402

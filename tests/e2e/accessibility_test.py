@@ -12,6 +12,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
 import at_spi  # noqa: E402
 from checks import check, verdict  # noqa: E402
 from program_facts import (CAPTION, CHART, GREY_LINE, RED_MARKER, RIGHT_PANEL,  # noqa: E402
@@ -48,11 +49,9 @@ POLITE = 1
 
 
 def state_record(event):
-    """(state, the button's name, its new value, whether it was checked as the event came):
-    what a screen reader sees when it reads a button as its focus arrives."""
-    import pyatspi
-    checked = event.source.getState().contains(pyatspi.STATE_CHECKED)
-    return event.type.split(":")[-1], event.source.name, event.detail1, checked
+    """(state, the button's name, its new value). The bus delivers one program's events in the
+    order it sent them; the button's state when an event is delivered may be a later one."""
+    return event.type.split(":")[-1], event.source.name, event.detail1
 
 
 def spoken_record(event):
@@ -67,6 +66,19 @@ def spoken_record(event):
 
 def said(received):
     return [record for record in received if record is not None]
+
+
+def qt_version(app):
+    """The Qt the program runs on, as its accessibility bridge tells the bus."""
+    return tuple(int(part) for part in app.toolkitVersion.split(".")[:2])
+
+
+def shown_notifications(frame):
+    """The names of the notifications a screen reader reviewing the window finds shown."""
+    import pyatspi
+    return [node.name for node in at_spi.descendants(frame)
+            if node.getRoleName() == "notification"
+            and node.getState().contains(pyatspi.STATE_SHOWING)]
 
 
 def size(node):
@@ -158,7 +170,8 @@ def main():
                   "key %s renames the chart %r" % (key, "Farbtafel: " + view))
 
         # Each view's key, with and without Alt, from another view's button: the button it
-        # chooses is checked before its focus event goes out, as a screen reader reads it.
+        # chooses is checked before its focus event goes out, so that a screen reader reading
+        # the button as its focus arrives finds it checked.
         for key, view in (("n", "netscape"), ("alt+f", "wheel"), ("s", "named"),
                           ("alt+n", "netscape"), ("f", "wheel"), ("alt+s", "named")):
             name = VIEWS[view]
@@ -168,12 +181,10 @@ def main():
             def focus_came(received):
                 return any(r[:3] == ("focused", name, 1) for r in received)
             keys.wait_for(focus_came)
-            order = [r for r in keys.received if r[1] == name and r[2] == 1]
-            check(order[:1] == [("checked", name, 1, True)]
-                  and any(r[0] == "focused" for r in order),
-                  "key %s: %r is checked, then takes the focus (%s)" % (key, name, order))
-            check(any(r[0] == "focused" and r[3] for r in order),
-                  "key %s: %r reads as checked when its focus arrives" % (key, name))
+            order = [r[0] for r in keys.received if r[1] == name and r[2] == 1]
+            check("checked" in order and "focused" in order
+                  and order.index("checked") < order.index("focused"),
+                  "key %s: %r is checked before it takes the focus (%s)" % (key, name, order))
 
         # A button held on red's marker, then moved onto white: the name and hex labels speak
         # the colour, each labelled by its field, then fall silent.
@@ -192,9 +203,11 @@ def main():
                   "moved onto white: the value after %r is emptied" % field)
         xdotool("mouseup", "1")
 
-        # The colour under a held button is spoken once it rests, politely where announcements
-        # are; once only while it stays, nothing for white or the release, and again for a
-        # press anew.
+        # The colour under a held button is spoken once it rests: from Qt 6.8 on as a polite
+        # announcement, before it as a notification shown, which the release hides again; once
+        # only while it stays, nothing for white or the release, and again for a press anew.
+        politeness = POLITE if qt_version(app) >= (6, 8) else None
+
         def spoken_now():
             return said(spoken.received)
 
@@ -208,14 +221,16 @@ def main():
         heard_red = spoken.wait_for(lambda received: said(received))
         check(heard_red and spoken_now()[0][0] == "red, 360 Grad",
               "pressed on red: 'red, 360 Grad' is said (%s)" % spoken_now())
-        check(heard_red and spoken_now()[0][1] in (None, POLITE),
-              "... politely where it is an announcement (%s)" % spoken_now())
+        check(heard_red and spoken_now()[0][1] == politeness,
+              "... %s (%s)" % ("politely" if politeness else "as a notification", spoken_now()))
         xdotool("mousemove", "--window", window, str(x + 1), str(y))
         quiet_for(1.5, "moved within red's marker")
         xdotool("mousemove", "--window", window, *map(str, on_chart(336, 360)))
         quiet_for(1.5, "moved onto the chart's white")
         xdotool("mouseup", "1")
         quiet_for(1.5, "released")
+        check(shown_notifications(frame) == [],
+              "released: no notification shows a colour (%s)" % shown_notifications(frame))
         white = on_grey_line(2 * 255 + 2, 1)
         xdotool("mousemove", "--window", window, *map(str, white), "mousedown", "1")
         check(spoken.wait_for(lambda received: len(said(received)) == 2)

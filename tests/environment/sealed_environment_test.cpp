@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "sealed_settings.h"
+
 namespace {
 
 const std::filesystem::path kTestHome = std::filesystem::path(FARBKREIS_BINARY_DIR) / "test-home";
@@ -28,18 +30,16 @@ TEST(SealedEnvironment, HomeAndItsFoldersAreTheTestsOwn) {
   EXPECT_TRUE(std::filesystem::is_directory(kTestHome));
 }
 
-// What a desktop session exports that would reach Qt, fontconfig or the input methods.
-TEST(SealedEnvironment, NoVariableOfTheCallersSession) {
-  for (const char* variable :
-       {"DISPLAY",           "WAYLAND_DISPLAY",     "XAUTHORITY",       "DBUS_SESSION_BUS_ADDRESS",
-        "SESSION_MANAGER",   "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "QT_QPA_PLATFORMTHEME",
-        "QT_STYLE_OVERRIDE", "GTK_THEME",           "QT_SCALE_FACTOR",  "QT_IM_MODULE",
-        "XMODIFIERS",        "GTK_IM_MODULE",       "QT_PLUGIN_PATH",   "QT_DEBUG_PLUGINS",
-        "QT_LOGGING_RULES",  "FONTCONFIG_FILE",     "FONTCONFIG_PATH",  "XCURSOR_SIZE",
-        "XKB_DEFAULT_LAYOUT"})
-    if (const char* value = std::getenv(variable)) ADD_FAILURE() << variable << "=" << value;
-  EXPECT_STREQ(std::getenv("LC_ALL"), "C.UTF-8");
-  EXPECT_STREQ(std::getenv("TZ"), "UTC");
+// Each variable of the tests' environment, set to its value or not set at all: a test whose
+// program is not started in that environment finds the caller's home, display and locale.
+TEST(SealedEnvironment, EveryVariableAsTheTestsEnvironmentSetsIt) {
+  for (const SealedSetting& setting : kSealedSettings) {
+    const char* value = std::getenv(setting.variable);
+    if (setting.value == nullptr)
+      EXPECT_EQ(value, nullptr) << setting.variable << "=" << value;
+    else
+      EXPECT_STREQ(value, setting.value) << setting.variable;
+  }
 }
 
 // Qt's own categories log no debug messages unless a rule says so: a qtlogging.ini in the

@@ -4,7 +4,7 @@
 // tests/expected/ hold those lines as an amd64 build gave them; stored_values_test compares a
 // build's lines with them, and make_stored_values writes them anew:
 //
-//   build/tests/expected/make_stored_values tests/expected
+//   build/tools/make_stored_values tests/expected
 //
 // Remake them only for a change that is meant to move a pixel or a text, on amd64, and say in
 // the commit which pixels or texts moved.

@@ -203,9 +203,9 @@ check_wayland() {
   path=$(desktop_key Path)
   program=$installed/bin/$(desktop_key Exec)
   # The compositor is the test's own, started around the whole script by
-  # tests/support/on_weston.py (see CMakeLists.txt).
+  # harness/on_weston.py (see CMakeLists.txt).
   if [ -z "${WAYLAND_DISPLAY:-}" ] || [ -z "${WESTON_OUTPUT:-}" ]; then
-    echo "no compositor: run this step under tests/support/on_weston.py" >&2
+    echo "no compositor: run this step under harness/on_weston.py" >&2
     exit 1
   fi
   # WAYLAND_DEBUG logs the client's requests: the window's title, app id and buffers.

@@ -1,10 +1,10 @@
 # Sourced by the install tests: the program's window on the test's private X server.
 
-# The X server is the test's own, started around the whole script by tests/support/on_xvfb.py
+# The X server is the test's own, started around the whole script by harness/on_xvfb.py
 # (see CMakeLists.txt): the one starter every test shares.
 need_x_display() {
   [ -n "${DISPLAY:-}" ] && return 0
-  echo "no X server: run this step under tests/support/on_xvfb.py" >&2
+  echo "no X server: run this step under harness/on_xvfb.py" >&2
   return 1
 }
 

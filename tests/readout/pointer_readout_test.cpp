@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -184,34 +185,37 @@ TEST(PointerReadout, TrackingFollowsPressesMovesReleasesAndTheMargin) {
   }
 }
 
-// What a screen reader says of each read-out, each row after red's on the chart: the angle
-// only of the chart's own read-out, never the one a strip leaves standing.
-TEST(PointerReadout, SpeaksTheNameOrTheHexFormAndTheChartsAngle) {
+// The colour each read-out shows, as a screen reader is told it, each row after red's on the
+// chart: the angle only of the chart's own read-out, never the one a strip leaves standing.
+TEST(PointerReadout, GivesTheNameOrTheHexFormAndTheChartsAngle) {
   const Table table(kNamed);
   struct Case {
     const char* what;
     PointerAt at;
-    std::string spoken;
+    std::string name;
+    std::optional<int> angle;
   };
   using enum Surface;
   const Case cases[] = {
-      {"named colour on the chart", {Chart, RGB(255, 0, 0), 592, 338}, "red, 360 Grad"},
-      {"unnamed colour on the chart", {Chart, RGB(100, 61, 61), 436, 336}, "#643D3D, 0 Grad"},
-      {"the chart's white", {Chart, clWhite, 600, 600}, ""},
-      {"Cream on the margin", {Chart, Cream, -1, 100}, "#FFFBF0, 145 Grad"},
-      {"named grey on the grey line", {GreyLine, clGray, 258, 0}, "grey"},
-      {"unnamed grey on the grey line", {GreyLine, RGB(100, 100, 100), 202, 3}, "#646464"},
-      {"the grey line's Cream gap", {GreyLine, Cream, 100, 0}, ""},
-      {"named strip colour", {Strip, clBlack, 2, 0}, "black"},
-      {"unnamed strip colour", {Strip, RGB(1, 2, 3), 2, 0}, "#010203"},
+      {"named colour on the chart", {Chart, RGB(255, 0, 0), 592, 338}, "red", 360},
+      {"unnamed colour on the chart", {Chart, RGB(100, 61, 61), 436, 336}, "#643D3D", 0},
+      {"the chart's white", {Chart, clWhite, 600, 600}, "", {}},
+      {"Cream on the margin", {Chart, Cream, -1, 100}, "#FFFBF0", 145},
+      {"named grey on the grey line", {GreyLine, clGray, 258, 0}, "grey", {}},
+      {"unnamed grey on the grey line", {GreyLine, RGB(100, 100, 100), 202, 3}, "#646464", {}},
+      {"the grey line's Cream gap", {GreyLine, Cream, 100, 0}, "", {}},
+      {"named strip colour", {Strip, clBlack, 2, 0}, "black", {}},
+      {"unnamed strip colour", {Strip, RGB(1, 2, 3), 2, 0}, "#010203", {}},
   };
   for (const Case& c : cases) {
     PointerReadout readout(table.slots, table.count);
     readout.Press({Chart, RGB(255, 0, 0), 592, 338});
     readout.Move(c.at);
-    EXPECT_EQ(readout.SpokenColour(), c.spoken) << c.what;
+    EXPECT_EQ(readout.Colour().name, c.name) << c.what;
+    EXPECT_EQ(readout.Colour().angle, c.angle) << c.what;
     readout.Release();
-    EXPECT_EQ(readout.SpokenColour(), "") << c.what << ", released";
+    EXPECT_EQ(readout.Colour().name, "") << c.what << ", released";
+    EXPECT_EQ(readout.Colour().angle, std::nullopt) << c.what << ", released";
   }
 }
 

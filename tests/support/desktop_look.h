@@ -1,6 +1,6 @@
 #pragma once
-// What the desktop gave the application before the program's designed look replaced it,
-// recorded by the tests' main().
+// What the desktop gave the application before the program's designed look replaced it: the
+// tests' main() records it, a test compares the designed look with it.
 
 #include <QFont>
 #include <QPalette>
@@ -12,4 +12,9 @@ struct DesktopLook {
   QFont font;
 };
 
+// Records the application's style, palette and font as they are now: call it once the
+// QApplication exists and before the designed look is set.
+void RecordDesktopLook();
+
+// What RecordDesktopLook() recorded.
 const DesktopLook& DesktopLookBeforeDesignedLook();

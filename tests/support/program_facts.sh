@@ -1,7 +1,7 @@
 # The program's facts for the test scripts, printed by farbkreis_program_facts
 # from the program's own definitions: do not edit. Places are in window pixels,
 # boxes as left top width height, colours as red green blue. Remade with:
-#   BUILD/tests/support/farbkreis_program_facts > tests/support/program_facts.sh
+#   BUILD/tools/farbkreis_program_facts > tests/support/program_facts.sh
 # The window's caption.
 CAPTION=' Farbkreis, Netscape-Farben und benannte SVG-Farben  (SVG 1.1)'
 # The desktop's name for the program, and its icons' sizes.

@@ -1,5 +1,5 @@
 // Writes the stored files of tests/expected/ into the folder given: run on amd64, from the
-// sources' root, as `build/tests/expected/make_stored_values tests/expected`.
+// sources' root, as `build/tools/make_stored_values tests/expected`.
 #include <cstdio>
 #include <fstream>
 #include <string>

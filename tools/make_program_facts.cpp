@@ -80,7 +80,7 @@ int main() {
   std::cout << "# The program's facts for the test scripts, printed by farbkreis_program_facts\n"
                "# from the program's own definitions: do not edit. Places are in window pixels,\n"
                "# boxes as left top width height, colours as red green blue. Remade with:\n"
-               "#   BUILD/tests/support/farbkreis_program_facts > tests/support/program_facts.sh\n";
+               "#   BUILD/tools/farbkreis_program_facts > tests/support/program_facts.sh\n";
   Fact("CAPTION", Text(captions::kWindow), "The window's caption.");
   Fact("APP_ID", kAppId, "The desktop's name for the program, and its icons' sizes.");
   Fact("ICON_SIZES", FARBKREIS_ICON_SIZES);

@@ -1,7 +1,7 @@
 // A radio button laid out as designed: its caption a whole label spacing clear of the
 // indicator, the focus frame around the caption, and a click taken wherever that frame is, in
 // either writing direction.
-#include "platform/qt/designed_look.h"
+#include "platform/qt/designed_radio_style.h"
 
 #include <gtest/gtest.h>
 
