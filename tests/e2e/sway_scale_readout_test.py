@@ -21,6 +21,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
 import ppm  # noqa: E402
 import program_facts  # noqa: E402
 from readout_edges import CREAM, HexPanel, check_readout  # noqa: E402
