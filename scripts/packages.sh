@@ -94,5 +94,5 @@ debian_mirror() {
 
 # scripts/debian-qa on the host: the source package, Debian's builder and QA tools, the roots
 # they run in (reprotest and diffoscope run inside a root of their own).
-QA_PACKAGES=(git dpkg-dev sbuild mmdebstrap uidmap debootstrap debian-archive-keyring blhc)
+QA_PACKAGES=(git dpkg-dev devscripts sbuild mmdebstrap uidmap debootstrap debian-archive-keyring blhc)
 QA_PACKAGES+=(piuparts autopkgtest)
