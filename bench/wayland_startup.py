@@ -15,6 +15,7 @@ with the medians, and each program's figures as a multiple of the --against prog
 import argparse
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -97,6 +98,13 @@ def main():
         directory, _, path = rest.partition(":")
         programs[name] = (directory, path)
     work = tempfile.mkdtemp(prefix="farbkreis-wayland-bench-")
+    try:
+        return measure(args, programs, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def measure(args, programs, work):
     for scale in (float(s) for s in args.scales.split(",")):
         runtime_dir = tempfile.mkdtemp(prefix="sway-", dir=work)
         os.chmod(runtime_dir, 0o700)
