@@ -22,3 +22,16 @@ inline int LogicalPixel(int device, qreal ratio) {
   while (DeviceEdge(logical + 1, ratio) <= device) ++logical;
   return logical;
 }
+
+// The window pixel shown under a pointer at `position` (in window pixels, as the window system
+// reports it) on a surface whose window pixels start `margin` window pixels in: Qt's own title
+// bar and border under Wayland. There the window's first device pixel lies at
+// qRound(margin · ratio) in the surface, while the position is the surface's less the unrounded
+// margin, half a device pixel apart at a ratio such as 1.25 with a margin of 30.
+inline int PointerPixel(qreal position, int margin, qreal ratio) {
+  // The position reaches us divided by the ratio, possibly a ratio of float precision, so
+  // multiplying back may land a little below the whole number it was.
+  constexpr qreal kSlack = 0.01;
+  const int surfaceDevice = static_cast<int>(std::floor((position + margin) * ratio + kSlack));
+  return LogicalPixel(surfaceDevice - qRound(margin * ratio), ratio);
+}

@@ -1,6 +1,7 @@
 #include "platform/qt/image_control.h"
 
 #include <QPainter>
+#include <cmath>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -100,8 +101,11 @@ void TImage::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QTransform toDevice = painter.deviceTransform();
   const qreal ratio = toDevice.m11();
-  if (ratio == 1 || toDevice.type() > QTransform::TxScale || toDevice.m22() != ratio) {
-    // One device pixel per picture pixel, or a transform no widget gets: Qt draws it as is.
+  if (ratio == std::floor(ratio) || toDevice.type() > QTransform::TxScale ||
+      toDevice.m22() != ratio) {
+    // A whole number of device pixels per picture pixel, where Qt's own scaling repeats each
+    // pixel exactly as the mouse reads it (and a copy at twice the size would cost the chart's
+    // 1.4 MB four times over), or a transform no widget gets: Qt draws it as is.
     painter.drawImage(QPoint(0, 0), picture_);
     return;
   }

@@ -1,14 +1,18 @@
 #include "platform/qt/mouse_router.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QMargins>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
-#include <cmath>
 
 #include "platform/qt/device_pixels.h"
 
-MouseRouter::MouseRouter(QWidget* window) : QObject(window), window_(window) {
+MouseRouter::MouseRouter(QWidget* window)
+    : QObject(window),
+      window_(window),
+      wayland_(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
   // The window's native handle may not exist yet; watching the application lets the router
   // pick out that window's events whenever it is created.
   qApp->installEventFilter(this);
@@ -42,14 +46,14 @@ bool MouseRouter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QPoint MouseRouter::WindowPixel(QPointF windowPos) const {
-  // The pointer's device position reaches us divided by the ratio, possibly a ratio of float
-  // precision, so multiplying back may land a little below the whole number it was.
-  constexpr qreal kSlack = 0.01;
   const qreal ratio = window_->devicePixelRatioF();
-  const auto pixel = [ratio](qreal position) {
-    return LogicalPixel(static_cast<int>(std::floor(position * ratio + kSlack)), ratio);
-  };
-  return QPoint(pixel(windowPos.x()), pixel(windowPos.y()));
+  // Under Wayland a window's frame margins are the title bar and border that Qt draws itself
+  // into the window's surface (none where the compositor draws them); elsewhere they are the
+  // window manager's, outside what the window draws.
+  QMargins margins;
+  if (wayland_ && window_->windowHandle()) margins = window_->windowHandle()->frameMargins();
+  return QPoint(PointerPixel(windowPos.x(), margins.left(), ratio),
+                PointerPixel(windowPos.y(), margins.top(), ratio));
 }
 
 QWidget* MouseRouter::ControlAt(QPoint pixel) const {

@@ -47,6 +47,7 @@ class MouseRouter : public QObject {
   QWidget* ControlAt(QPoint pixel) const;
 
   QWidget* window_;
+  const bool wayland_;  // where Qt may draw the window's title bar into its own surface
   QPointer<QWidget> capture_;
   std::unordered_map<QWidget*, MouseHandlers> handlers_;
 };

@@ -2,25 +2,34 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QEventLoop>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QSize>
+#include <QVersionNumber>
 #include <QWidget>
 
 namespace {
 
-bool MaximisedOrFullScreen(const QWidget& window) {
-  return (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+// Qt's Wayland client applies a compositor's configure in a queued call on its platform window.
+// Qt 6.4 bounds the configured size there by the window's minimum and maximum and acknowledges
+// it; Qt 6.11 lays the window out for the fixed size while the configured one is larger. Either
+// way a compositor disconnects a client whose maximised window keeps another size, or shows it
+// broken. Qt 6.8 applies the configured size as it is: there nothing of this is needed (measured
+// with the title-bar test on weston for each). The versions in between behave as the nearer
+// measured one.
+bool ConfigureBoundedBySizeHints() {
+  const QVersionNumber version = QLibraryInfo::version();
+  return version < QVersionNumber(6, 8) || version >= QVersionNumber(6, 9);
 }
 
-// Qt 6.4's Wayland client applies a compositor's configure in a queued call on its platform
-// window. There it bounds the configured size by the window's minimum and maximum, before the
-// window learns its new state, and acknowledges it; a compositor then disconnects a client whose
-// maximised window keeps another size. So the bounds open around each such call and close again
-// after it unless the window has become maximised or full screen: opening and closing each send
-// the size hints at once, so outside those calls the compositor sees a fixed-size window in its
-// normal state. While maximised the window keeps open bounds; restoring gives back the size it
-// had before, and then the fixed bounds.
+// So the bounds open around each such call and close again after it unless the call has
+// made the window maximised or full screen, or larger than its fixed size: Qt 6.4 delivers the
+// new state before the call returns, later versions only the new size. A size below the fixed
+// one is Qt 6.11's own: it sizes a window left to choose its size as if its title bar were not
+// there yet, and the fixed bounds put that right. Opening and closing each send the size hints
+// at once, so outside those calls the compositor sees a fixed-size window in its normal state.
+// While maximised the window keeps open bounds; restoring gives back the size it had before,
+// and then the fixed bounds.
 class WaylandStateSize : public QObject {
  public:
   WaylandStateSize(QWidget& window, const QSize& size)
@@ -34,33 +43,28 @@ class WaylandStateSize : public QObject {
         !watched->inherits("QtWaylandClient::QWaylandWindow"))
       return false;
     inside_ = true;
-    Open();
+    window_.setMinimumSize(0, 0);
+    window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     watched->event(event);
-    // From Qt 6.9 on the call leaves the new state among the window system's pending events
-    // (Qt 6.4 and 6.8 delivered it before returning): deliver it before deciding. No Wayland
-    // event is read meanwhile, so no other configure comes in between.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                    QEventLoop::ExcludeSocketNotifiers);
-    if (!MaximisedOrFullScreen(window_)) window_.setFixedSize(size_);
+    const bool maximised =
+        (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+    const bool larger = window_.width() > size_.width() || window_.height() > size_.height();
+    if (!maximised && !larger) window_.setFixedSize(size_);
     inside_ = false;
     return true;
   }
 
  private:
-  void Open() {
-    window_.setMinimumSize(0, 0);
-    window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  }
-
   QWidget& window_;
   QSize size_;
-  bool inside_ = false;  // a call that arrives while events are delivered above goes as it is
+  bool inside_ = false;  // a call made from inside the call above goes as it is
 };
 
 }  // namespace
 
 void FixSizeOutsideMaximised(QWidget& window, const QSize& size) {
   window.setFixedSize(size);
-  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+      ConfigureBoundedBySizeHints())
     new WaylandStateSize(window, size);
 }
