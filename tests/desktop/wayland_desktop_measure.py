@@ -1,0 +1,299 @@
+#!/usr/bin/python3
+"""Measures the program as a Wayland client of one headless desktop at one scale, at several
+window positions: where the desktop draws the window (device pixels), whether its colours are
+those of 100 % (none blended), and whether the read-out names the device pixel shown under the
+pointer at colour edges of the chart, the grey line and the strips. Prints one JSON object a
+position on standard output; scripts/wayland-desktops turns them into a table.
+
+Usage: wayland_desktop_measure.py PROGRAM COLOR_FILE POINTER DESKTOP SCALE WIDTHxHEIGHT
+                                  [--reference FILE] [--kwin BINARY] X,Y [X,Y ...]
+  POINTER     the wayland_pointer client (tests/support/wayland_pointer.c), built
+  DESKTOP     sway or kwin
+  SCALE       the output's scale, e.g. 1.25
+  WIDTHxHEIGHT  the output's size in device pixels (it must divide by the scale)
+  --reference FILE  the colours at 100 % (written when SCALE is 1, compared otherwise)
+  X,Y         window positions in logical pixels
+
+Runs on a session bus of its own (dbus-run-session) under /usr/bin/python3, which has pyatspi.
+"""
+import argparse
+import fractions
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import at_spi  # noqa: E402
+import program_facts  # noqa: E402
+import wayland_desktops  # noqa: E402
+
+WHITE, CREAM = (255, 255, 255), (255, 251, 240)
+CHART = (program_facts.CHART[0], program_facts.CHART[1] + 1, program_facts.CHART[2] - 1,
+         program_facts.CHART[3] - 1)
+
+
+def hex_text(rgb):
+    return "#%02X%02X%02X" % rgb
+
+
+class Window:
+    """Where the desktop drew the window: its device origin, found in the screenshot as the
+    first pixels that differ from the empty desktop, and the scale."""
+
+    def __init__(self, shot, rect, scale):
+        self.scale = scale
+        background = shot.at(0, 0)
+        x, y, width, height = rect
+        mid_y = int((y + height / 2) * scale)
+        mid_x = int((x + width / 2) * scale)
+        self.left = next(c for c in range(shot.width) if shot.at(c, mid_y) != background)
+        self.right = next(c for c in reversed(range(shot.width)) if shot.at(c, mid_y) != background)
+        self.top = next(r for r in range(shot.height) if shot.at(mid_x, r) != background)
+        self.bottom = next(r for r in reversed(range(shot.height))
+                           if shot.at(mid_x, r) != background)
+
+    def box(self, box, margin):
+        """A control's device pixels, `margin` device pixels clear of its edges."""
+        left, top, width, height = box
+        s = self.scale
+        return (self.left + round(left * s) + margin, self.top + round(top * s) + margin,
+                self.left + round((left + width) * s) - margin,
+                self.top + round((top + height) * s) - margin)
+
+
+def period(scale):
+    return max(2, fractions.Fraction(scale).limit_denominator(20).numerator)
+
+
+def edges(shot, box, across, down, stride, scale):
+    """Pairs of neighbouring device pixels of different colours inside `box`, one pair per
+    direction and position in the pattern's period."""
+    left, top, right, bottom = box
+    found = {}
+    for dx, dy in ([(1, 0)] if across else []) + ([(0, 1)] if down else []):
+        for y in range(top, bottom - dy, stride if dy == 0 else 1):
+            for x in range(left, right - dx, 1 if dy == 0 else stride):
+                a, b = shot.at(x, y), shot.at(x + dx, y + dy)
+                if a != b:
+                    key = (dx, dy, (x if dx else y) % period(scale))
+                    found.setdefault(key, ((x, y), (x + dx, y + dy)))
+    return [pixel for pair in found.values() for pixel in pair]
+
+
+def strip_sides(shot, box):
+    left, top, right, bottom = box
+    y, x = (top + bottom) // 2, (left + right) // 2
+    colour = shot.at(x, y)
+    first = last = x
+    while shot.at(first - 1, y) == colour:
+        first -= 1
+    while shot.at(last + 1, y) == colour:
+        last += 1
+    return [(first, y), (last, y)]
+
+
+def colours(shot, box):
+    left, top, right, bottom = box
+    found = set()
+    for y in range(top, bottom):
+        row = shot.pixels[3 * (y * shot.width + left):3 * (y * shot.width + right)]
+        found.update(row[i:i + 3] for i in range(0, len(row), 3))
+    return {"#" + c.hex().upper() for c in found}
+
+
+class HexPanel:
+    """The status bar's hex label on the accessibility bus: the label after "RGB:"."""
+
+    def __init__(self, app):
+        labels = [n for n in at_spi.descendants(app) if n.getRoleName() == "label"]
+        names = [label.name for label in labels]
+        self.label = labels[names.index("RGB:") + 1]
+
+    def wait_for(self, wanted, timeout=5.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            now = self.label.name
+            if wanted(now):
+                return now
+            time.sleep(0.01)
+        return self.label.name
+
+
+def choose_view(app, caption):
+    for node in at_spi.descendants(app):
+        if node.getRoleName() == "radio button" and node.name == caption:
+            node.queryAction().doAction(0)
+            return
+    raise RuntimeError("no view button %r" % caption)
+
+
+def settled_shot(desktop):
+    """A screenshot once two in a row agree: the program has drawn what it will."""
+    shot = desktop.screenshot()
+    for _ in range(20):
+        time.sleep(0.3)
+        again = desktop.screenshot()
+        if again.pixels == shot.pixels:
+            return shot
+        shot = again
+    return shot
+
+
+def measure_position(desktop, app, panel, position, reference, args):
+    app_id = program_facts.APP_ID
+    desktop.place(app_id, *position)
+    desktop.move(1, 1)  # the pointer off the window
+    time.sleep(0.5)
+    rect = desktop.window_rect(app_id)
+    scale = desktop.scale
+    result = {"desktop": desktop.name, "scale": scale, "position": list(position),
+              "rect": list(rect)}
+    choose_view(app, program_facts.VIEWS["named"])
+    named = settled_shot(desktop)
+    window = Window(named, rect, scale)
+    result["drawn"] = [window.left, window.top, window.right - window.left + 1,
+                       window.bottom - window.top + 1]
+    result["device_position"] = [rect[0] * scale, rect[1] * scale]
+    named_colours = colours(named, window.box(CHART, 0))
+    choose_view(app, program_facts.VIEWS["wheel"])
+    time.sleep(0.5)
+    shot = settled_shot(desktop)
+    wheel_colours = colours(shot, window.box(CHART, 0))
+    result["colours"] = {"named": len(named_colours), "wheel": len(wheel_colours)}
+    if reference is not None:
+        result["blended"] = {
+            "named": len(named_colours - set(reference["named"])),
+            "wheel": len(wheel_colours - set(reference["wheel"])),
+            "named_missing": len(set(reference["named"]) - named_colours),
+            "wheel_missing": len(set(reference["wheel"]) - wheel_colours)}
+    result["_colours"] = {"named": sorted(named_colours), "wheel": sorted(wheel_colours)}
+
+    def expected(kind, pixel):
+        colour = shot.at(*pixel)
+        if (kind == "chart" and colour == WHITE) or (kind == "grey" and colour == CREAM):
+            return ""
+        return hex_text(colour)
+
+    stride = max(1, round(3 * scale))
+    targets = [("chart", p) for p in edges(shot, window.box(CHART, 2), True, True, stride, scale)]
+    targets += [("grey", p) for p in edges(shot, window.box(program_facts.GREY_LINE, 1), True,
+                                           False, 1, scale)]
+    for strip in program_facts.STRIPS:
+        targets += [("strip", p) for p in edges(shot, window.box(strip, 1), False, True, 2,
+                                                scale)]
+        targets += [("strip", p) for p in strip_sides(shot, window.box(strip, 1))]
+    targets = list(dict.fromkeys(targets))
+    expected_text = {pixel: expected(kind, pixel) for kind, pixel in targets}
+    anchors = {}
+    for kind, pixel in targets:
+        if expected_text[pixel]:
+            anchors.setdefault(kind, pixel)
+
+    def aim(pixel):
+        desktop.move((pixel[0] + 0.5) / scale, (pixel[1] + 0.5) / scale)
+
+    def read(pixel, anchor):
+        if expected_text[pixel]:
+            aim(pixel)
+            desktop.press()
+            got = panel.wait_for(lambda now: now != "")
+        else:
+            aim(anchor)
+            desktop.press()
+            panel.wait_for(lambda now: now != "")
+            aim(pixel)
+            got = panel.wait_for(lambda now: now != expected_text[anchor])
+        desktop.release()
+        panel.wait_for(lambda now: now == "")
+        return got
+
+    wrong, directions = [], {}
+    for kind, pixel in targets:
+        got = read(pixel, anchors[kind])
+        if got != expected_text[pixel]:
+            x, y = pixel
+            named_as = "other"
+            for name, (dx, dy) in (("right", (1, 0)), ("below", (0, 1)), ("left", (-1, 0)),
+                                   ("above", (0, -1))):
+                if got == expected(kind, (x + dx, y + dy)):
+                    named_as = name
+                    break
+            directions[named_as] = directions.get(named_as, 0) + 1
+            wrong.append("%s %s shows %s, read-out %r" % (kind, pixel, hex_text(shot.at(x, y)),
+                                                           got))
+    result["readout"] = {"sampled": len(targets), "wrong": len(wrong), "as": directions,
+                         "examples": wrong[:3]}
+    return result
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("color_file")
+    parser.add_argument("pointer")
+    parser.add_argument("desktop", choices=sorted(wayland_desktops.DESKTOPS))
+    parser.add_argument("scale", type=float)
+    parser.add_argument("size")
+    parser.add_argument("positions", nargs="+")
+    parser.add_argument("--reference")
+    parser.add_argument("--kwin", default="kwin_wayland")
+    parser.add_argument("--logs", default=None)
+    args = parser.parse_args()
+    size = tuple(int(n) for n in args.size.split("x"))
+    positions = [tuple(int(n) for n in p.split(",")) for p in args.positions]
+    logs = args.logs or tempfile.mkdtemp(prefix="farbkreis-desktop-logs-")
+    os.makedirs(logs, exist_ok=True)
+    kind = wayland_desktops.DESKTOPS[args.desktop]
+    extra = {"kwin": args.kwin} if args.desktop == "kwin" else {}
+    desktop = kind(args.scale, size, os.path.abspath(args.pointer), logs, **extra)
+    reference = None
+    if args.reference and args.scale != 1 and os.path.exists(args.reference):
+        with open(args.reference) as f:
+            reference = json.load(f)
+    work = tempfile.mkdtemp(prefix="farbkreis-desktop-")
+    program = None
+    code = 0
+    try:
+        desktop.start()
+        shutil.copy(args.color_file, os.path.join(work, "ColorNames.txt"))
+        env = desktop.env(QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                          WAYLAND_DEBUG="1")
+        for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"):
+            env.pop(name, None)
+        program = subprocess.Popen([os.path.abspath(args.program)], cwd=work, env=env,
+                                   stdout=subprocess.DEVNULL,
+                                   stderr=open(os.path.join(logs, "program-%s-%g.log"
+                                                            % (args.desktop, args.scale)), "wb"))
+        app = at_spi.find_app(timeout=60)
+        if app is None:
+            raise RuntimeError("the program is not on the accessibility bus")
+        wayland_desktops.wait_for(lambda: desktop.window_rect(program_facts.APP_ID), 30,
+                                  "the window")
+        time.sleep(1.0)
+        panel = HexPanel(app)
+        for position in positions:
+            result = measure_position(desktop, app, panel, position, reference, args)
+            if args.reference and args.scale == 1:
+                with open(args.reference, "w") as f:
+                    json.dump(result["_colours"], f)
+            del result["_colours"]
+            print(json.dumps(result), flush=True)
+    except Exception as error:  # one line the table can show
+        print(json.dumps({"desktop": args.desktop, "scale": args.scale,
+                          "error": "%s: %s" % (type(error).__name__, error)}), flush=True)
+        code = 1
+    finally:
+        if program and program.poll() is None:
+            program.kill()
+            program.wait()
+        desktop.stop()
+        shutil.rmtree(work, ignore_errors=True)
+    return code
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,275 @@
+"""Headless Wayland desktops for measuring the program as their users see it: sway, KWin and
+mutter, each on one virtual output at a given scale, with a pointer the caller moves to any
+logical position (fractions too), the window placed at a logical position, and screenshots in
+device pixels. Runs under /usr/bin/python3 on a session bus the caller starts
+(dbus-run-session), as root is fine; each desktop keeps its socket in its own runtime folder.
+
+Every desktop has:
+  start(program_env) / stop()
+  socket                     the Wayland display's name (WAYLAND_DISPLAY)
+  logical_size               the output's size in logical pixels
+  place(app_id, x, y)        puts the program's window at logical (x, y)
+  window_rect(app_id)        the window's logical (x, y, width, height) as the desktop has it
+  screenshot()               ppm.Picture of the whole output in device pixels
+  move(x, y), press(), release()   the pointer, in logical coordinates
+"""
+import json
+import os
+import subprocess
+import tempfile
+import time
+
+import ppm
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def wait_for(condition, timeout, what):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = condition()
+        if found:
+            return found
+        time.sleep(0.05)
+    raise RuntimeError("timed out waiting for " + what)
+
+
+class Pointer:
+    """The wayland_pointer client (wayland_pointer.c), one command at a time."""
+
+    def __init__(self, binary, env, logical_size):
+        self.process = subprocess.Popen(
+            [binary, "%g" % logical_size[0], "%g" % logical_size[1]], env=env,
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
+        ready = self.process.stdout.readline()
+        if not ready.startswith("ready"):
+            raise RuntimeError("the pointer client did not start")
+        self.kind = ready.split()[1]
+
+    def command(self, line):
+        self.process.stdin.write(line + "\n")
+        answer = self.process.stdout.readline()
+        if answer.strip() != "ok":
+            raise RuntimeError("the pointer client failed at %r" % line)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.stdin.close()
+            self.process.wait(timeout=5)
+
+
+def picture_from_raw(width, height, stride, data, order):
+    """A ppm.Picture from 32-bit pixels; `order` names the byte offsets of red, green, blue."""
+    rgb = bytearray(3 * width * height)
+    for y in range(height):
+        row = data[y * stride:y * stride + 4 * width]
+        out = memoryview(rgb)[3 * width * y:3 * width * (y + 1)]
+        for channel, offset in enumerate(order):
+            out[channel::3] = row[offset::4]
+    return ppm.Picture(b"P6\n%d %d\n255\n" % (width, height) + bytes(rgb))
+
+
+class Desktop:
+    name = ""
+
+    def __init__(self, scale, device_size, pointer_binary, log_dir):
+        self.scale = scale
+        self.device_size = device_size
+        self.logical_size = (device_size[0] / scale, device_size[1] / scale)
+        self.pointer_binary = pointer_binary
+        self.log_dir = log_dir
+        self.runtime_dir = tempfile.mkdtemp(prefix="farbkreis-%s-" % self.name)
+        os.chmod(self.runtime_dir, 0o700)
+        self.socket = "%s-%d" % (self.name, os.getpid())
+        self.processes = []
+        self.pointer = None
+
+    def env(self, **more):
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime_dir, WAYLAND_DISPLAY=self.socket)
+        env.pop("DISPLAY", None)
+        env.update(more)
+        return env
+
+    def log(self, what):
+        return open(os.path.join(self.log_dir, "%s-%s.log" % (self.name, what)), "ab")
+
+    def wait_for_socket(self, process):
+        wait_for(lambda: process.poll() is not None or
+                 os.path.exists(os.path.join(self.runtime_dir, self.socket)), 30,
+                 self.name + "'s socket")
+        if process.poll() is not None:
+            raise RuntimeError("%s ended with %d at start" % (self.name, process.returncode))
+
+    def start_pointer(self):
+        self.pointer = Pointer(self.pointer_binary, self.env(), self.logical_size)
+
+    def move(self, x, y):
+        self.pointer.command("move %.6f %.6f" % (x, y))
+
+    def press(self):
+        self.pointer.command("press")
+
+    def release(self):
+        self.pointer.command("release")
+
+    def stop(self):
+        if self.pointer:
+            self.pointer.stop()
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+
+class Sway(Desktop):
+    """sway (wlroots) headless with the pixman renderer; the pointer is a virtual pointer."""
+    name = "sway"
+
+    def start(self):
+        config = os.path.join(self.runtime_dir, "config")
+        with open(config, "w") as f:
+            f.write("output HEADLESS-1 resolution %dx%d scale %g\n" % (*self.device_size,
+                                                                       self.scale))
+            f.write("default_border none\nxwayland disable\n")
+            f.write("for_window [app_id=\".*\"] floating enable\n")
+        env = self.env(WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1",
+                       WLR_RENDERER="pixman", WAYLAND_DISPLAY="")
+        env.pop("WAYLAND_DISPLAY")
+        sway = subprocess.Popen(["sway", "-c", config], env=env, stdout=self.log("out"),
+                                stderr=subprocess.STDOUT)
+        self.processes.append(sway)
+        # sway names its socket itself: wayland-N in the runtime folder.
+        found = wait_for(lambda: [n for n in os.listdir(self.runtime_dir)
+                                  if n.startswith("wayland-") and not n.endswith(".lock")]
+                         or sway.poll() is not None, 30, "sway's socket")
+        if sway.poll() is not None:
+            raise RuntimeError("sway ended with %d at start" % sway.returncode)
+        self.socket = found[0]
+        self.ipc = wait_for(lambda: [os.path.join(self.runtime_dir, n)
+                                     for n in os.listdir(self.runtime_dir)
+                                     if n.startswith("sway-ipc")], 30, "sway's IPC socket")[0]
+        self.start_pointer()
+
+    def swaymsg(self, *args):
+        return subprocess.run(["swaymsg", "-s", self.ipc, *args], capture_output=True,
+                              text=True, check=True).stdout
+
+    def _node(self, app_id):
+        def walk(node):
+            if node.get("app_id") == app_id:
+                return node
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                found = walk(child)
+                if found:
+                    return found
+            return None
+        return walk(json.loads(self.swaymsg("-t", "get_tree")))
+
+    def place(self, app_id, x, y):
+        self.swaymsg('[app_id="%s"] move absolute position %d %d' % (app_id, x, y))
+
+    def window_rect(self, app_id):
+        node = self._node(app_id)
+        if not node:
+            return None
+        rect = node["rect"]
+        return rect["x"], rect["y"], rect["width"], rect["height"]
+
+    def screenshot(self):
+        return ppm.Picture(subprocess.run(["grim", "-t", "ppm", "-"], env=self.env(),
+                                          capture_output=True, check=True).stdout)
+
+
+class KWin(Desktop):
+    """KWin's virtual backend; the pointer is KWin's fake input, the window is placed by a KWin
+    script, screenshots come from its ScreenShot2 interface. Permission checks are off so that
+    plain clients may use the last two. `kwin` is a copy of kwin_wayland without the file
+    capability a container refuses to execute."""
+    name = "kwin"
+
+    def __init__(self, *args, kwin="kwin_wayland", **kwargs):
+        super().__init__(*args, **kwargs)
+        self.kwin = kwin
+
+    def start(self):
+        env = self.env(KWIN_WAYLAND_NO_PERMISSION_CHECKS="1", QT_QPA_PLATFORM="",
+                       KWIN_COMPOSE="Q")
+        env.pop("WAYLAND_DISPLAY")
+        kwin = subprocess.Popen(
+            [self.kwin, "--virtual", "--width", str(round(self.logical_size[0])), "--height",
+             str(round(self.logical_size[1])), "--scale", "%g" % self.scale, "--socket",
+             self.socket, "--no-lockscreen", "--no-global-shortcuts", "--no-kactivities"],
+            env=env, stdout=self.log("out"), stderr=subprocess.STDOUT)
+        self.processes.append(kwin)
+        self.wait_for_socket(kwin)
+        import dbus
+        self.bus = dbus.SessionBus()
+        wait_for(lambda: self.bus.name_has_owner("org.kde.KWin"), 30, "KWin on the bus")
+        self.start_pointer()
+
+    def run_script(self, code):
+        """Runs a KWin script; what it print()s comes back as lines."""
+        import dbus
+        marker = "farbkreis-%d" % time.monotonic_ns()
+        path = os.path.join(self.runtime_dir, marker + ".js")
+        with open(path, "w") as f:
+            f.write(code.replace("print(", "print('%s', " % marker))
+        scripting = dbus.Interface(self.bus.get_object("org.kde.KWin", "/Scripting"),
+                                   "org.kde.kwin.Scripting")
+        number = scripting.loadScript(path, marker)
+        script = dbus.Interface(self.bus.get_object("org.kde.KWin", "/Scripting/Script%d" % number),
+                                "org.kde.kwin.Script")
+        script.run()
+        time.sleep(0.3)
+        script.stop()
+        lines = []
+        with open(os.path.join(self.log_dir, "kwin-out.log"), errors="replace") as f:
+            for line in f:
+                if marker + " " in line:
+                    lines.append(line.split(marker + " ", 1)[1].strip())
+        return lines
+
+    def _find(self, app_id):
+        return ("var w = workspace.windowList().filter(function (w) {"
+                " return w.desktopFileName == '%s' || w.resourceClass == '%s'; })[0];"
+                % (app_id, app_id))
+
+    def place(self, app_id, x, y):
+        self.run_script(self._find(app_id) +
+                        "if (w) { w.noBorder = true; var g = w.frameGeometry;"
+                        " w.frameGeometry = {x: %r, y: %r, width: g.width, height: g.height}; }"
+                        % (x, y))
+
+    def window_rect(self, app_id):
+        lines = self.run_script(self._find(app_id) +
+                                "if (w) { var g = w.clientGeometry;"
+                                " print(g.x + ' ' + g.y + ' ' + g.width + ' ' + g.height); }")
+        if not lines:
+            return None
+        return tuple(float(v) for v in lines[-1].split())
+
+    def screenshot(self):
+        import dbus
+        read_end, write_end = os.pipe()
+        shots = dbus.Interface(self.bus.get_object("org.kde.KWin", "/org/kde/KWin/ScreenShot2"),
+                               "org.kde.KWin.ScreenShot2")
+        options = {"native-resolution": dbus.Boolean(True), "include-cursor": dbus.Boolean(False),
+                   "include-decoration": dbus.Boolean(True)}
+        meta = shots.CaptureActiveScreen(options, dbus.types.UnixFd(write_end))
+        os.close(write_end)
+        data = b""
+        with os.fdopen(read_end, "rb") as f:
+            data = f.read()
+        width, height, stride = int(meta["width"]), int(meta["height"]), int(meta["stride"])
+        # QImage formats 4 to 6 (RGB32, ARGB32, ARGB32_Premultiplied) keep blue first in memory
+        # on a little-endian machine; an opaque desktop makes premultiplication no matter.
+        if int(meta["format"]) not in (4, 5, 6):
+            raise RuntimeError("unexpected screenshot format %s" % meta["format"])
+        return picture_from_raw(width, height, stride, data, (2, 1, 0))
+
+
+DESKTOPS = {"sway": Sway, "kwin": KWin}
