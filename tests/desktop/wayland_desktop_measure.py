@@ -12,6 +12,8 @@ Usage: wayland_desktop_measure.py PROGRAM COLOR_FILE POINTER DESKTOP SCALE WIDTH
   SCALE       the output's scale, e.g. 1.25
   WIDTHxHEIGHT  the output's size in device pixels (it must divide by the scale)
   --reference FILE  the colours at 100 % (written when SCALE is 1, compared otherwise)
+  --root DIR  runs the desktop (and POINTER, a path inside DIR) in the Debian root DIR while
+              the program runs here, e.g. this machine's build under a newer desktop
   X,Y         window positions in logical pixels
 
 Runs on a session bus of its own (dbus-run-session) under /usr/bin/python3, which has pyatspi.
@@ -41,8 +43,10 @@ def hex_text(rgb):
 
 
 class Window:
-    """Where the desktop drew the window: its device origin, found in the screenshot as the
-    first pixels that differ from the empty desktop, and the scale."""
+    """Where the desktop drew the window's client area, in device pixels: found in the
+    screenshot from the chart's white corner, so that a title bar or border drawn around it
+    (Qt's own, where the desktop draws none) does not count. `outer` is the whole drawn
+    window: the first pixels that differ from the empty desktop."""
 
     def __init__(self, shot, rect, scale):
         self.scale = scale
@@ -50,11 +54,23 @@ class Window:
         x, y, width, height = rect
         mid_y = int((y + height / 2) * scale)
         mid_x = int((x + width / 2) * scale)
-        self.left = next(c for c in range(shot.width) if shot.at(c, mid_y) != background)
-        self.right = next(c for c in reversed(range(shot.width)) if shot.at(c, mid_y) != background)
-        self.top = next(r for r in range(shot.height) if shot.at(mid_x, r) != background)
-        self.bottom = next(r for r in reversed(range(shot.height))
-                           if shot.at(mid_x, r) != background)
+        outer_left = next(c for c in range(shot.width) if shot.at(c, mid_y) != background)
+        outer_right = next(c for c in reversed(range(shot.width))
+                           if shot.at(c, mid_y) != background)
+        outer_top = next(r for r in range(shot.height) if shot.at(mid_x, r) != background)
+        outer_bottom = next(r for r in reversed(range(shot.height))
+                            if shot.at(mid_x, r) != background)
+        self.outer = [outer_left, outer_top, outer_right - outer_left + 1,
+                      outer_bottom - outer_top + 1]
+        # The chart's top left corner is white well beyond the wheel; the title bar, the top
+        # panel and the frame have no pure white at the column just inside the chart.
+        row = outer_top + (outer_bottom - outer_top) // 5
+        chart_left = next(c for c in range(outer_left, outer_right) if shot.at(c, row) == WHITE)
+        column = chart_left + 2
+        chart_top = next(r for r in range(outer_top, outer_bottom)
+                         if shot.at(column, r) == WHITE)
+        self.left = chart_left - round(program_facts.CHART[0] * scale)
+        self.top = chart_top - round(program_facts.CHART[1] * scale)
 
     def box(self, box, margin):
         """A control's device pixels, `margin` device pixels clear of its edges."""
@@ -155,13 +171,18 @@ def measure_position(desktop, app, panel, position, reference, args):
     choose_view(app, program_facts.VIEWS["named"])
     named = settled_shot(desktop)
     window = Window(named, rect, scale)
-    result["drawn"] = [window.left, window.top, window.right - window.left + 1,
-                       window.bottom - window.top + 1]
+    result["drawn"] = window.outer
+    result["client"] = [window.left, window.top]
     result["device_position"] = [rect[0] * scale, rect[1] * scale]
     named_colours = colours(named, window.box(CHART, 0))
     choose_view(app, program_facts.VIEWS["wheel"])
     time.sleep(0.5)
     shot = settled_shot(desktop)
+    if args.logs:
+        base = os.path.join(args.logs, "%s-%g-%d-%d" % (desktop.name, scale, *position))
+        for picture, view in ((named, "named"), (shot, "wheel")):
+            with open("%s-%s.ppm" % (base, view), "wb") as f:
+                f.write(b"P6\n%d %d\n255\n" % (picture.width, picture.height) + picture.pixels)
     wheel_colours = colours(shot, window.box(CHART, 0))
     result["colours"] = {"named": len(named_colours), "wheel": len(wheel_colours)}
     if reference is not None:
@@ -242,6 +263,7 @@ def main():
     parser.add_argument("--reference")
     parser.add_argument("--kwin", default="kwin_wayland")
     parser.add_argument("--logs", default=None)
+    parser.add_argument("--root", default=None)
     args = parser.parse_args()
     size = tuple(int(n) for n in args.size.split("x"))
     positions = [tuple(int(n) for n in p.split(",")) for p in args.positions]
@@ -249,7 +271,8 @@ def main():
     os.makedirs(logs, exist_ok=True)
     kind = wayland_desktops.DESKTOPS[args.desktop]
     extra = {"kwin": args.kwin} if args.desktop == "kwin" else {}
-    desktop = kind(args.scale, size, os.path.abspath(args.pointer), logs, **extra)
+    desktop = kind(args.scale, size, args.pointer if args.root else os.path.abspath(args.pointer),
+                   logs, root=args.root, **extra)
     reference = None
     if args.reference and args.scale != 1 and os.path.exists(args.reference):
         with open(args.reference) as f:

@@ -37,9 +37,9 @@ def wait_for(condition, timeout, what):
 class Pointer:
     """The wayland_pointer client (wayland_pointer.c), one command at a time."""
 
-    def __init__(self, binary, env, logical_size):
-        self.process = subprocess.Popen(
-            [binary, "%g" % logical_size[0], "%g" % logical_size[1]], env=env,
+    def __init__(self, binary, desktop, logical_size):
+        args, env = desktop.command([binary, "%g" % logical_size[0], "%g" % logical_size[1]])
+        self.process = subprocess.Popen(args, env=env,
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
         ready = self.process.stdout.readline()
         if not ready.startswith("ready"):
@@ -72,14 +72,19 @@ def picture_from_raw(width, height, stride, data, order):
 class Desktop:
     name = ""
 
-    def __init__(self, scale, device_size, pointer_binary, log_dir):
+    def __init__(self, scale, device_size, pointer_binary, log_dir, root=None):
+        self.root = root
         self.scale = scale
         self.device_size = device_size
         self.logical_size = (device_size[0] / scale, device_size[1] / scale)
         self.pointer_binary = pointer_binary
         self.log_dir = log_dir
-        self.runtime_dir = tempfile.mkdtemp(prefix="farbkreis-%s-" % self.name)
+        self.runtime_dir = tempfile.mkdtemp(prefix="farbkreis-%s-" % self.name,
+                                            dir=os.path.join(root, "tmp") if root else None)
         os.chmod(self.runtime_dir, 0o700)
+        # The same folder as the desktop's own processes see it.
+        self.inner_runtime_dir = ("/" + os.path.relpath(self.runtime_dir, root) if root
+                                  else self.runtime_dir)
         self.socket = "%s-%d" % (self.name, os.getpid())
         self.processes = []
         self.pointer = None
@@ -89,6 +94,26 @@ class Desktop:
         env.pop("DISPLAY", None)
         env.update(more)
         return env
+
+    def command(self, args, **env):
+        """A command line and environment for the desktop's own tools (the compositor, its
+        control and screenshot tools, the pointer client). With a `root` they run in that
+        Debian root, and only the program runs out here, reaching the desktop through the
+        shared runtime folder."""
+        env = dict(env, XDG_RUNTIME_DIR=self.inner_runtime_dir)
+        if "WAYLAND_DISPLAY" not in env:
+            env["WAYLAND_DISPLAY"] = self.socket
+        if not self.root:
+            full = self.env()
+            full.update(env)
+            return args, {k: v for k, v in full.items() if v is not None}
+        settings = ["PATH=/usr/sbin:/usr/bin:/sbin:/bin", "HOME=/root"]
+        settings += ["%s=%s" % (k, v) for k, v in env.items() if v is not None]
+        return ["chroot", self.root, "env", "-i", *settings, *args], None
+
+    def run(self, args, **env):
+        line, environment = self.command(args, **env)
+        return subprocess.run(line, env=environment, capture_output=True, check=True).stdout
 
     def log(self, what):
         return open(os.path.join(self.log_dir, "%s-%s.log" % (self.name, what)), "ab")
@@ -101,7 +126,7 @@ class Desktop:
             raise RuntimeError("%s ended with %d at start" % (self.name, process.returncode))
 
     def start_pointer(self):
-        self.pointer = Pointer(self.pointer_binary, self.env(), self.logical_size)
+        self.pointer = Pointer(self.pointer_binary, self, self.logical_size)
 
     def move(self, x, y):
         self.pointer.command("move %.6f %.6f" % (x, y))
@@ -136,11 +161,11 @@ class Sway(Desktop):
                                                                        self.scale))
             f.write("default_border none\nxwayland disable\n")
             f.write("for_window [app_id=\".*\"] floating enable\n")
-        env = self.env(WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1",
-                       WLR_RENDERER="pixman", WAYLAND_DISPLAY="")
-        env.pop("WAYLAND_DISPLAY")
-        sway = subprocess.Popen(["sway", "-c", config], env=env, stdout=self.log("out"),
-                                stderr=subprocess.STDOUT)
+        args, env = self.command(
+            ["sway", "-c", os.path.join(self.inner_runtime_dir, "config")],
+            WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman",
+            WAYLAND_DISPLAY=None)
+        sway = subprocess.Popen(args, env=env, stdout=self.log("out"), stderr=subprocess.STDOUT)
         self.processes.append(sway)
         # sway names its socket itself: wayland-N in the runtime folder.
         found = wait_for(lambda: [n for n in os.listdir(self.runtime_dir)
@@ -149,14 +174,13 @@ class Sway(Desktop):
         if sway.poll() is not None:
             raise RuntimeError("sway ended with %d at start" % sway.returncode)
         self.socket = found[0]
-        self.ipc = wait_for(lambda: [os.path.join(self.runtime_dir, n)
+        self.ipc = wait_for(lambda: [os.path.join(self.inner_runtime_dir, n)
                                      for n in os.listdir(self.runtime_dir)
                                      if n.startswith("sway-ipc")], 30, "sway's IPC socket")[0]
         self.start_pointer()
 
     def swaymsg(self, *args):
-        return subprocess.run(["swaymsg", "-s", self.ipc, *args], capture_output=True,
-                              text=True, check=True).stdout
+        return self.run(["swaymsg", "-s", self.ipc, *args]).decode()
 
     def _node(self, app_id):
         def walk(node):
@@ -180,8 +204,7 @@ class Sway(Desktop):
         return rect["x"], rect["y"], rect["width"], rect["height"]
 
     def screenshot(self):
-        return ppm.Picture(subprocess.run(["grim", "-t", "ppm", "-"], env=self.env(),
-                                          capture_output=True, check=True).stdout)
+        return ppm.Picture(self.run(["grim", "-t", "ppm", "-"]))
 
 
 class KWin(Desktop):
@@ -196,14 +219,13 @@ class KWin(Desktop):
         self.kwin = kwin
 
     def start(self):
-        env = self.env(KWIN_WAYLAND_NO_PERMISSION_CHECKS="1", QT_QPA_PLATFORM="",
-                       KWIN_COMPOSE="Q")
-        env.pop("WAYLAND_DISPLAY")
-        kwin = subprocess.Popen(
+        args, env = self.command(
             [self.kwin, "--virtual", "--width", str(round(self.logical_size[0])), "--height",
              str(round(self.logical_size[1])), "--scale", "%g" % self.scale, "--socket",
              self.socket, "--no-lockscreen", "--no-global-shortcuts", "--no-kactivities"],
-            env=env, stdout=self.log("out"), stderr=subprocess.STDOUT)
+            KWIN_WAYLAND_NO_PERMISSION_CHECKS="1", QT_QPA_PLATFORM=None, WAYLAND_DISPLAY=None,
+            DBUS_SESSION_BUS_ADDRESS=os.environ.get("DBUS_SESSION_BUS_ADDRESS"))
+        kwin = subprocess.Popen(args, env=env, stdout=self.log("out"), stderr=subprocess.STDOUT)
         self.processes.append(kwin)
         self.wait_for_socket(kwin)
         import dbus
