@@ -174,7 +174,7 @@ def measure_position(desktop, app, panel, position, reference, args):
     result["drawn"] = window.outer
     result["client"] = [window.left, window.top]
     result["device_position"] = [rect[0] * scale, rect[1] * scale]
-    named_colours = colours(named, window.box(CHART, 0))
+    named_colours = colours(named, window.box(CHART, 1))
     choose_view(app, program_facts.VIEWS["wheel"])
     time.sleep(0.5)
     shot = settled_shot(desktop)
@@ -183,7 +183,7 @@ def measure_position(desktop, app, panel, position, reference, args):
         for picture, view in ((named, "named"), (shot, "wheel")):
             with open("%s-%s.ppm" % (base, view), "wb") as f:
                 f.write(b"P6\n%d %d\n255\n" % (picture.width, picture.height) + picture.pixels)
-    wheel_colours = colours(shot, window.box(CHART, 0))
+    wheel_colours = colours(shot, window.box(CHART, 1))
     result["colours"] = {"named": len(named_colours), "wheel": len(wheel_colours)}
     if reference is not None:
         result["blended"] = {

@@ -159,7 +159,7 @@ class Sway(Desktop):
         with open(config, "w") as f:
             f.write("output HEADLESS-1 resolution %dx%d scale %g\n" % (*self.device_size,
                                                                        self.scale))
-            f.write("default_border none\nxwayland disable\n")
+            f.write("default_border none\ndefault_floating_border none\nxwayland disable\n")
             f.write("for_window [app_id=\".*\"] floating enable\n")
         args, env = self.command(
             ["sway", "-c", os.path.join(self.inner_runtime_dir, "config")],
