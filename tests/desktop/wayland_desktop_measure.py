@@ -62,15 +62,22 @@ class Window:
                             if shot.at(mid_x, r) != background)
         self.outer = [outer_left, outer_top, outer_right - outer_left + 1,
                       outer_bottom - outer_top + 1]
-        # The chart's top left corner is white well beyond the wheel; the title bar, the top
-        # panel and the frame have no pure white at the column just inside the chart.
+        width, height = program_facts.CLIENT_SIZE
+        if abs(self.outer[2] - width * scale) <= 1 and abs(self.outer[3] - height * scale) <= 1:
+            self.left, self.top = outer_left, outer_top  # no title bar or border
+            self.decorated = False
+            return
+        self.decorated = True
+        # Inside a title bar and border drawn around it: the chart's top left corner is white
+        # well beyond the wheel; the title bar, the top panel and the frame have no pure white
+        # at the column just inside the chart. The panel covers the chart's top row.
         row = outer_top + (outer_bottom - outer_top) // 5
         chart_left = next(c for c in range(outer_left, outer_right) if shot.at(c, row) == WHITE)
         column = chart_left + 2
         chart_top = next(r for r in range(outer_top, outer_bottom)
                          if shot.at(column, r) == WHITE)
         self.left = chart_left - round(program_facts.CHART[0] * scale)
-        self.top = chart_top - round(program_facts.CHART[1] * scale)
+        self.top = chart_top - round(program_facts.TOP_PANEL[3] * scale)
 
     def box(self, box, margin):
         """A control's device pixels, `margin` device pixels clear of its edges."""
@@ -173,6 +180,7 @@ def measure_position(desktop, app, panel, position, reference, args):
     window = Window(named, rect, scale)
     result["drawn"] = window.outer
     result["client"] = [window.left, window.top]
+    result["decorated"] = window.decorated
     result["device_position"] = [rect[0] * scale, rect[1] * scale]
     named_colours = colours(named, window.box(CHART, 1))
     choose_view(app, program_facts.VIEWS["wheel"])
