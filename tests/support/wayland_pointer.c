@@ -43,16 +43,16 @@ static const struct wl_interface virtual_pointer_manager_interface = {
     "zwlr_virtual_pointer_manager_v1", 1, 1, virtual_pointer_manager_requests, 0, NULL};
 
 /* org_kde_kwin_fake_input: authenticate 0, pointer_motion 1, button 2, axis 3, touch 4 to 8,
- * pointer_motion_absolute 9 (since version 2). */
+ * pointer_motion_absolute 9 (since version 3). */
 static const struct wl_message fake_input_requests[] = {
     {"authenticate", "ss", no_types},   {"pointer_motion", "ff", no_types},
     {"button", "uu", no_types},         {"axis", "uf", no_types},
-    {"touch_down", "uff", no_types},    {"touch_motion", "uff", no_types},
-    {"touch_up", "u", no_types},        {"touch_cancel", "", no_types},
-    {"touch_frame", "", no_types},      {"pointer_motion_absolute", "2ff", no_types},
+    {"touch_down", "2uff", no_types},   {"touch_motion", "2uff", no_types},
+    {"touch_up", "2u", no_types},       {"touch_cancel", "2", no_types},
+    {"touch_frame", "2", no_types},     {"pointer_motion_absolute", "3ff", no_types},
 };
 static const struct wl_interface fake_input_interface = {
-    "org_kde_kwin_fake_input", 2, 10, fake_input_requests, 0, NULL};
+    "org_kde_kwin_fake_input", 3, 10, fake_input_requests, 0, NULL};
 
 static struct wl_seat *seat;
 static struct wl_proxy *virtual_manager;
@@ -66,7 +66,7 @@ static void on_global(void *data, struct wl_registry *registry, uint32_t name,
   else if (strcmp(interface, virtual_pointer_manager_interface.name) == 0)
     virtual_manager = wl_registry_bind(registry, name, &virtual_pointer_manager_interface, 1);
   else if (strcmp(interface, fake_input_interface.name) == 0)
-    fake_input = wl_registry_bind(registry, name, &fake_input_interface, version < 2 ? version : 2);
+    fake_input = wl_registry_bind(registry, name, &fake_input_interface, version < 3 ? version : 3);
 }
 
 static void on_global_remove(void *data, struct wl_registry *registry, uint32_t name) {
@@ -103,11 +103,11 @@ int main(int argc, char **argv) {
     pointer = wl_proxy_marshal_flags(virtual_manager, 0, &virtual_pointer_interface, 1, 0, seat,
                                      NULL);
   } else if (fake_input) {
-    if (wl_proxy_get_version(fake_input) < 2) {
+    if (wl_proxy_get_version(fake_input) < 3) {
       fprintf(stderr, "wayland_pointer: the fake input has no absolute motion\n");
       return 1;
     }
-    wl_proxy_marshal_flags(fake_input, 0, NULL, 2, 0, "farbkreis tests", "pointer for tests");
+    wl_proxy_marshal_flags(fake_input, 0, NULL, 3, 0, "farbkreis tests", "pointer for tests");
   } else {
     fprintf(stderr, "wayland_pointer: the compositor offers no virtual pointer nor fake input\n");
     return 1;
@@ -128,7 +128,7 @@ int main(int argc, char **argv) {
                                (uint32_t)(y * STEPS + 0.5), extent_x, extent_y);
         wl_proxy_marshal_flags(pointer, 4, NULL, 1, 0);
       } else {
-        wl_proxy_marshal_flags(fake_input, 9, NULL, 2, 0, wl_fixed_from_double(x),
+        wl_proxy_marshal_flags(fake_input, 9, NULL, 3, 0, wl_fixed_from_double(x),
                                wl_fixed_from_double(y));
       }
     } else if (strncmp(line, "press", 5) == 0) {
@@ -144,7 +144,7 @@ int main(int argc, char **argv) {
         wl_proxy_marshal_flags(pointer, 2, NULL, 1, 0, now_ms(), BTN_LEFT, button_state);
         wl_proxy_marshal_flags(pointer, 4, NULL, 1, 0);
       } else {
-        wl_proxy_marshal_flags(fake_input, 2, NULL, 2, 0, BTN_LEFT, button_state);
+        wl_proxy_marshal_flags(fake_input, 2, NULL, 3, 0, BTN_LEFT, button_state);
       }
     }
     if (wl_display_roundtrip(display) < 0) {
