@@ -58,17 +58,6 @@ class Pointer:
             self.process.wait(timeout=5)
 
 
-def picture_from_raw(width, height, stride, data, order):
-    """A ppm.Picture from 32-bit pixels; `order` names the byte offsets of red, green, blue."""
-    rgb = bytearray(3 * width * height)
-    for y in range(height):
-        row = data[y * stride:y * stride + 4 * width]
-        out = memoryview(rgb)[3 * width * y:3 * width * (y + 1)]
-        for channel, offset in enumerate(order):
-            out[channel::3] = row[offset::4]
-    return ppm.Picture(b"P6\n%d %d\n255\n" % (width, height) + bytes(rgb))
-
-
 class Desktop:
     name = ""
 
@@ -208,10 +197,12 @@ class Sway(Desktop):
 
 
 class KWin(Desktop):
-    """KWin's virtual backend; the pointer is KWin's fake input, the window is placed by a KWin
-    script, screenshots come from its ScreenShot2 interface. Permission checks are off so that
-    plain clients may use the last two. `kwin` is a copy of kwin_wayland without the file
-    capability a container refuses to execute."""
+    """KWin with its output a window of a private X server (its nested X11 backend; its
+    virtual backend composites with QPainter there too, and then offers no screenshots). The
+    pointer is KWin's fake input, the window is placed by a KWin script and screenshots are the
+    X window's pixels. Permission checks are off so that a plain client may use the fake input.
+    `kwin` is a copy of kwin_wayland without the file capability a container refuses to execute,
+    in a folder of its own: KWin loads its own Qt platform only under the name kwin_wayland."""
     name = "kwin"
 
     def __init__(self, *args, kwin="kwin_wayland", **kwargs):
@@ -219,11 +210,30 @@ class KWin(Desktop):
         self.kwin = kwin
 
     def start(self):
+        read_fd, write_fd = os.pipe()
         args, env = self.command(
-            [self.kwin, "--virtual", "--width", str(round(self.logical_size[0])), "--height",
-             str(round(self.logical_size[1])), "--scale", "%g" % self.scale, "--socket",
-             self.socket, "--no-lockscreen", "--no-global-shortcuts", "--no-kactivities"],
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+             "%dx%dx24" % (self.device_size[0] + 64, self.device_size[1] + 64), "-nolisten",
+             "tcp", "-noreset"])
+        xvfb = subprocess.Popen(args, env=env, pass_fds=[write_fd], stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        self.processes.append(xvfb)
+        os.close(write_fd)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_fd, 16)
+            if not chunk:
+                raise RuntimeError("Xvfb did not start")
+            number += chunk
+        os.close(read_fd)
+        self.x_display = ":" + number.decode().strip()
+        args, env = self.command(
+            [self.kwin, "--x11-display", self.x_display, "--width",
+             str(round(self.logical_size[0])), "--height", str(round(self.logical_size[1])),
+             "--scale", "%g" % self.scale, "--socket", self.socket, "--no-lockscreen",
+             "--no-global-shortcuts", "--no-kactivities"],
             KWIN_WAYLAND_NO_PERMISSION_CHECKS="1", QT_QPA_PLATFORM=None, WAYLAND_DISPLAY=None,
+            DISPLAY=self.x_display,
             DBUS_SESSION_BUS_ADDRESS=os.environ.get("DBUS_SESSION_BUS_ADDRESS"))
         kwin = subprocess.Popen(args, env=env, stdout=self.log("out"), stderr=subprocess.STDOUT)
         self.processes.append(kwin)
@@ -231,6 +241,9 @@ class KWin(Desktop):
         import dbus
         self.bus = dbus.SessionBus()
         wait_for(lambda: self.bus.name_has_owner("org.kde.KWin"), 30, "KWin on the bus")
+        self.output_window = wait_for(
+            lambda: self.run(["xdotool", "search", "--name", "KDE Wayland Compositor"],
+                             DISPLAY=self.x_display).split(), 30, "KWin's output window")[0]
         self.start_pointer()
 
     def run_script(self, code):
@@ -242,7 +255,8 @@ class KWin(Desktop):
             f.write(code.replace("print(", "print('%s', " % marker))
         scripting = dbus.Interface(self.bus.get_object("org.kde.KWin", "/Scripting"),
                                    "org.kde.kwin.Scripting")
-        number = scripting.loadScript(path, marker)
+        number = scripting.loadScript(os.path.join(self.inner_runtime_dir, marker + ".js"), marker,
+                                      signature="ss")
         script = dbus.Interface(self.bus.get_object("org.kde.KWin", "/Scripting/Script%d" % number),
                                 "org.kde.kwin.Script")
         script.run()
@@ -275,23 +289,8 @@ class KWin(Desktop):
         return tuple(float(v) for v in lines[-1].split())
 
     def screenshot(self):
-        import dbus
-        read_end, write_end = os.pipe()
-        shots = dbus.Interface(self.bus.get_object("org.kde.KWin", "/org/kde/KWin/ScreenShot2"),
-                               "org.kde.KWin.ScreenShot2")
-        options = {"native-resolution": dbus.Boolean(True), "include-cursor": dbus.Boolean(False),
-                   "include-decoration": dbus.Boolean(True)}
-        meta = shots.CaptureActiveScreen(options, dbus.types.UnixFd(write_end))
-        os.close(write_end)
-        data = b""
-        with os.fdopen(read_end, "rb") as f:
-            data = f.read()
-        width, height, stride = int(meta["width"]), int(meta["height"]), int(meta["stride"])
-        # QImage formats 4 to 6 (RGB32, ARGB32, ARGB32_Premultiplied) keep blue first in memory
-        # on a little-endian machine; an opaque desktop makes premultiplication no matter.
-        if int(meta["format"]) not in (4, 5, 6):
-            raise RuntimeError("unexpected screenshot format %s" % meta["format"])
-        return picture_from_raw(width, height, stride, data, (2, 1, 0))
+        return ppm.Picture(self.run(["import", "-window", self.output_window.decode(), "-depth",
+                                     "8", "ppm:-"], DISPLAY=self.x_display))
 
 
 DESKTOPS = {"sway": Sway, "kwin": KWin}
