@@ -100,9 +100,9 @@ class Desktop:
         settings += ["%s=%s" % (k, v) for k, v in env.items() if v is not None]
         return ["chroot", self.root, "env", "-i", *settings, *args], None
 
-    def run(self, args, **env):
+    def run(self, args, check=True, **env):
         line, environment = self.command(args, **env)
-        return subprocess.run(line, env=environment, capture_output=True, check=True).stdout
+        return subprocess.run(line, env=environment, capture_output=True, check=check).stdout
 
     def log(self, what):
         return open(os.path.join(self.log_dir, "%s-%s.log" % (self.name, what)), "ab")
@@ -243,7 +243,8 @@ class KWin(Desktop):
         wait_for(lambda: self.bus.name_has_owner("org.kde.KWin"), 30, "KWin on the bus")
         self.output_window = wait_for(
             lambda: self.run(["xdotool", "search", "--name", "KDE Wayland Compositor"],
-                             DISPLAY=self.x_display).split(), 30, "KWin's output window")[0]
+                             check=False, DISPLAY=self.x_display).split(), 30,
+            "KWin's output window")[0]
         self.start_pointer()
 
     def run_script(self, code):
