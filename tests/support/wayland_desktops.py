@@ -241,10 +241,6 @@ class KWin(Desktop):
         import dbus
         self.bus = dbus.SessionBus()
         wait_for(lambda: self.bus.name_has_owner("org.kde.KWin"), 30, "KWin on the bus")
-        self.output_window = wait_for(
-            lambda: self.run(["xdotool", "search", "--name", "KDE Wayland Compositor"],
-                             check=False, DISPLAY=self.x_display).split(), 30,
-            "KWin's output window")[0]
         self.start_pointer()
 
     def run_script(self, code):
@@ -290,8 +286,10 @@ class KWin(Desktop):
         return tuple(float(v) for v in lines[-1].split())
 
     def screenshot(self):
-        return ppm.Picture(self.run(["import", "-window", self.output_window.decode(), "-depth",
-                                     "8", "ppm:-"], DISPLAY=self.x_display))
+        # KWin's output window is the X server's only window, at its top left corner.
+        return ppm.Picture(self.run(["import", "-window", "root", "-crop",
+                                     "%dx%d+0+0" % self.device_size, "-depth", "8", "ppm:-"],
+                                    DISPLAY=self.x_display))
 
 
 DESKTOPS = {"sway": Sway, "kwin": KWin}
