@@ -241,6 +241,11 @@ class KWin(Desktop):
         import dbus
         self.bus = dbus.SessionBus()
         wait_for(lambda: self.bus.name_has_owner("org.kde.KWin"), 30, "KWin on the bus")
+        # The nested backend sizes its window by --scale but leaves the output at scale 1:
+        # set the scale as the desktop's display settings do.
+        self.run(["kscreen-doctor", "output.1.scale.%g" % self.scale], QT_QPA_PLATFORM="wayland")
+        wait_for(lambda: b"Scale: \x1b[0;0m%g\n" % self.scale in self.run(
+            ["kscreen-doctor", "-o"], QT_QPA_PLATFORM="wayland"), 10, "the output's scale")
         self.start_pointer()
 
     def run_script(self, code):
