@@ -14,7 +14,8 @@ Usage: wayland_desktop_measure.py PROGRAM COLOR_FILE POINTER DESKTOP SCALE WIDTH
   --reference FILE  the colours at 100 % (written when SCALE is 1, compared otherwise)
   --root DIR  runs the desktop (and POINTER, a path inside DIR) in the Debian root DIR while
               the program runs here, e.g. this machine's build under a newer desktop
-  X,Y         window positions in logical pixels
+  X,Y         window positions in logical pixels, or `auto`: on whole, half and quarter
+              device pixels as far as SCALE has them
 
 Runs on a session bus of its own (dbus-run-session) under /usr/bin/python3, which has pyatspi.
 """
@@ -92,9 +93,10 @@ def period(scale):
     return max(2, fractions.Fraction(scale).limit_denominator(20).numerator)
 
 
-def edges(shot, box, across, down, stride, scale):
-    """Pairs of neighbouring device pixels of different colours inside `box`, one pair per
-    direction and position in the pattern's period."""
+def edges(shot, box, across, down, stride, scale, per_phase=4):
+    """Pairs of neighbouring device pixels of different colours inside `box`: up to
+    `per_phase` pairs, apart from each other, per direction and position in the pattern's
+    period (a picture pixel covers one or two device pixels unevenly)."""
     left, top, right, bottom = box
     found = {}
     for dx, dy in ([(1, 0)] if across else []) + ([(0, 1)] if down else []):
@@ -102,9 +104,26 @@ def edges(shot, box, across, down, stride, scale):
             for x in range(left, right - dx, 1 if dy == 0 else stride):
                 a, b = shot.at(x, y), shot.at(x + dx, y + dy)
                 if a != b:
-                    key = (dx, dy, (x if dx else y) % period(scale))
-                    found.setdefault(key, ((x, y), (x + dx, y + dy)))
-    return [pixel for pair in found.values() for pixel in pair]
+                    pairs = found.setdefault((dx, dy, (x if dx else y) % period(scale)), [])
+                    if len(pairs) < per_phase and all(
+                            abs(x - px) + abs(y - py) > 40 for (px, py), _ in pairs):
+                        pairs.append(((x, y), (x + dx, y + dy)))
+    return [pixel for pairs in found.values() for pair in pairs for pixel in pair]
+
+
+def positions_for(scale, base=(120, 80)):
+    """Window positions near `base` whose device positions x·S, y·S fall on whole pixels, on
+    half pixels across, down and both, and on quarter pixels, as far as the scale has them."""
+    wanted = [(0, 0), (0.5, 0), (0, 0.5), (0.5, 0.5), (0.25, 0.25), (0.75, 0.75)]
+    found = {}
+    for dx in range(4):
+        for dy in range(4):
+            x, y = base[0] + dx, base[1] + dy
+            found.setdefault(((x * scale) % 1, (y * scale) % 1), (x, y))
+    chosen = [found[key] for key in wanted if key in found]
+    if len(chosen) == 1:  # every position is whole: take a second one all the same
+        chosen.append((base[0] + 1, base[1] + 1))
+    return chosen
 
 
 def strip_sides(shot, box):
@@ -274,7 +293,10 @@ def main():
     parser.add_argument("--root", default=None)
     args = parser.parse_args()
     size = tuple(int(n) for n in args.size.split("x"))
-    positions = [tuple(int(n) for n in p.split(",")) for p in args.positions]
+    if args.positions == ["auto"]:
+        positions = positions_for(args.scale)
+    else:
+        positions = [tuple(int(n) for n in p.split(",")) for p in args.positions]
     logs = args.logs or tempfile.mkdtemp(prefix="farbkreis-desktop-logs-")
     os.makedirs(logs, exist_ok=True)
     kind = wayland_desktops.DESKTOPS[args.desktop]
