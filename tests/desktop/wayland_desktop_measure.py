@@ -5,13 +5,15 @@ those of 100 % (none blended), and whether the read-out names the device pixel s
 pointer at colour edges of the chart, the grey line and the strips. Prints one JSON object a
 position on standard output; scripts/wayland-desktops turns them into a table.
 
-Usage: wayland_desktop_measure.py PROGRAM COLOR_FILE POINTER DESKTOP SCALE WIDTHxHEIGHT
+Usage: wayland_desktop_measure.py --table RESULTS   (the JSON lines as a Markdown table)
+       wayland_desktop_measure.py PROGRAM COLOR_FILE POINTER DESKTOP SCALE WIDTHxHEIGHT
                                   [--reference FILE] [--kwin BINARY] X,Y [X,Y ...]
   POINTER     the wayland_pointer client (tests/support/wayland_pointer.c), built
   DESKTOP     sway or kwin
   SCALE       the output's scale, e.g. 1.25
   WIDTHxHEIGHT  the output's size in device pixels (it must divide by the scale)
   --reference FILE  the colours at 100 % (written when SCALE is 1, compared otherwise)
+  --label TEXT  the desktop's name in the results
   --root DIR  runs the desktop (and POINTER, a path inside DIR) in the Debian root DIR while
               the program runs here, e.g. this machine's build under a newer desktop
   X,Y         window positions in logical pixels, or `auto`: on whole, half and quarter
@@ -192,7 +194,7 @@ def measure_position(desktop, app, panel, position, reference, args):
     time.sleep(0.5)
     rect = desktop.window_rect(app_id)
     scale = desktop.scale
-    result = {"desktop": desktop.name, "scale": scale, "position": list(position),
+    result = {"desktop": args.label or desktop.name, "scale": scale, "position": list(position),
               "rect": list(rect)}
     choose_view(app, program_facts.VIEWS["named"])
     named = settled_shot(desktop)
@@ -278,7 +280,38 @@ def measure_position(desktop, app, panel, position, reference, args):
     return result
 
 
+def table(results):
+    """The runs' results as a Markdown table, one row a desktop, scale and window position."""
+    rows = ["| desktop | scale | window at (logical → device) | drawn at | buffer | colours "
+            "named / wheel (not at 100 %) | read-out wrong / sampled |",
+            "|---|---|---|---|---|---|---|"]
+    with open(results) as f:
+        for line in f:
+            if not line.startswith("{"):
+                continue
+            r = json.loads(line)
+            if "error" in r:
+                rows.append("| %s | %g | – | – | – | – | cannot: %s |"
+                            % (r["desktop"], r["scale"], r["error"]))
+                continue
+            blended = r.get("blended")
+            colours = "%d / %d" % (r["colours"]["named"], r["colours"]["wheel"])
+            if blended:
+                colours += " (%d / %d)" % (blended["named"], blended["wheel"])
+            wrong = "%d / %d" % (r["readout"]["wrong"], r["readout"]["sampled"])
+            if r["readout"]["as"]:
+                wrong += " (%s)" % ", ".join("%s %d" % kv for kv in sorted(r["readout"]["as"].items()))
+            rows.append("| %s | %g | (%d, %d) → (%g, %g) | (%d, %d) | %d × %d%s | %s | %s |" % (
+                r["desktop"], r["scale"], *r["position"], *r["device_position"], *r["client"],
+                r["drawn"][2], r["drawn"][3], ", decorated" if r.get("decorated") else "",
+                colours, wrong))
+    return "\n".join(rows)
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--table":
+        print(table(sys.argv[2]))
+        return 0
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("color_file")
@@ -291,6 +324,7 @@ def main():
     parser.add_argument("--kwin", default="kwin_wayland")
     parser.add_argument("--logs", default=None)
     parser.add_argument("--root", default=None)
+    parser.add_argument("--label", default=None)
     args = parser.parse_args()
     size = tuple(int(n) for n in args.size.split("x"))
     if args.positions == ["auto"]:
