@@ -297,4 +297,155 @@ class KWin(Desktop):
                                     DISPLAY=self.x_display))
 
 
-DESKTOPS = {"sway": Sway, "kwin": KWin}
+def outer_box(shot):
+    """The bounding box (left, top, width, height) of what differs from the empty desktop's
+    colour at the top left corner, looked for on every fourth row."""
+    background = bytes(shot.at(0, 0))
+    row_bytes = 3 * shot.width
+    empty = background * shot.width
+    left, right, top, bottom = shot.width, -1, None, None
+    for y in range(0, shot.height, 4):
+        row = shot.pixels[y * row_bytes:(y + 1) * row_bytes]
+        if row == empty:
+            continue
+        first = next(i for i in range(0, row_bytes, 3) if row[i:i + 3] != background) // 3
+        last = next(i for i in range(row_bytes - 3, -1, -3) if row[i:i + 3] != background) // 3
+        left, right = min(left, first), max(right, last)
+        top = y if top is None else top
+        bottom = y
+    if top is None:
+        return None
+    while top > 0 and shot.pixels[(top - 1) * row_bytes:top * row_bytes] != empty:
+        top -= 1
+    while bottom + 1 < shot.height and \
+            shot.pixels[(bottom + 1) * row_bytes:(bottom + 2) * row_bytes] != empty:
+        bottom += 1
+    return left, top, right - left + 1, bottom - top + 1
+
+
+class Mutter(Desktop):
+    """mutter headless on a virtual monitor, its scale set over DisplayConfig (fractional ones
+    need the experimental scale-monitor-framebuffer, given through a settings key file). It has
+    no other way in: the pointer and the screenshots go through a remote-desktop session and
+    its screen cast of the monitor, a PipeWire stream read with GStreamer. Nothing moves a
+    window from outside either: the window is dragged by its title bar (Qt draws one, mutter
+    draws none), and its logical position is read back from where it is drawn."""
+    name = "mutter"
+
+    def start(self):
+        home = os.path.join(self.runtime_dir, "home")
+        settings = os.path.join(home, ".config", "glib-2.0", "settings")
+        os.makedirs(settings)
+        with open(os.path.join(settings, "keyfile"), "w") as f:
+            f.write("[org/gnome/mutter]\nexperimental-features=['scale-monitor-framebuffer']\n")
+        inner_home = os.path.join(self.inner_runtime_dir, "home")
+        bus = os.environ.get("DBUS_SESSION_BUS_ADDRESS")
+        for args in (["pipewire"], ["wireplumber"]):
+            line, env = self.command(args, HOME=inner_home, DBUS_SESSION_BUS_ADDRESS=bus)
+            self.processes.append(subprocess.Popen(line, env=env, stdout=self.log("out"),
+                                                   stderr=subprocess.STDOUT))
+            time.sleep(0.5)
+        line, env = self.command(
+            ["mutter", "--headless", "--wayland", "--no-x11",
+             "--wayland-display=" + self.socket,
+             "--virtual-monitor", "%dx%d" % self.device_size],
+            HOME=inner_home, GSETTINGS_BACKEND="keyfile", WAYLAND_DISPLAY=None,
+            DBUS_SESSION_BUS_ADDRESS=bus)
+        mutter = subprocess.Popen(line, env=env, stdout=self.log("out"), stderr=subprocess.STDOUT)
+        self.processes.append(mutter)
+        self.wait_for_socket(mutter)
+        import dbus
+        from dbus.mainloop.glib import DBusGMainLoop
+        DBusGMainLoop(set_as_default=True)
+        self.bus = dbus.SessionBus()
+        wait_for(lambda: self.bus.name_has_owner("org.gnome.Mutter.ScreenCast"), 30,
+                 "mutter on the bus")
+        config = dbus.Interface(
+            self.bus.get_object("org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig"),
+            "org.gnome.Mutter.DisplayConfig")
+        serial, monitors, _, _ = config.GetCurrentState()
+        connector, mode = monitors[0][0][0], monitors[0][1][0][0]
+        config.ApplyMonitorsConfig(serial, 1, [(0, 0, self.scale, 0, True,
+                                                [(connector, mode, {})])], {})
+        wait_for(lambda: abs(float(config.GetCurrentState()[2][0][2]) - self.scale) < 1e-6, 10,
+                 "the monitor's scale")
+        remote = dbus.Interface(self.bus.get_object("org.gnome.Mutter.RemoteDesktop",
+                                                    "/org/gnome/Mutter/RemoteDesktop"),
+                                "org.gnome.Mutter.RemoteDesktop")
+        session = self.bus.get_object("org.gnome.Mutter.RemoteDesktop", remote.CreateSession())
+        self.remote = dbus.Interface(session, "org.gnome.Mutter.RemoteDesktop.Session")
+        session_id = session.Get("org.gnome.Mutter.RemoteDesktop.Session", "SessionId",
+                                 dbus_interface="org.freedesktop.DBus.Properties")
+        casts = dbus.Interface(self.bus.get_object("org.gnome.Mutter.ScreenCast",
+                                                   "/org/gnome/Mutter/ScreenCast"),
+                               "org.gnome.Mutter.ScreenCast")
+        cast = dbus.Interface(
+            self.bus.get_object("org.gnome.Mutter.ScreenCast",
+                                casts.CreateSession({"remote-desktop-session-id": session_id})),
+            "org.gnome.Mutter.ScreenCast.Session")
+        # The cursor stays out of the picture.
+        self.stream = cast.RecordMonitor(connector, {"cursor-mode": dbus.UInt32(0)})
+        nodes = []
+        self.bus.add_signal_receiver(lambda node: nodes.append(int(node)), "PipeWireStreamAdded",
+                                     "org.gnome.Mutter.ScreenCast.Stream", path=self.stream)
+        self.remote.Start()
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+
+        def pump():
+            while context.pending():
+                context.iteration(False)
+            return nodes
+        self.node = wait_for(pump, 30, "the screen cast's stream")[0]
+
+    def move(self, x, y):
+        # The monitor stream's coordinates are the monitor's logical ones.
+        self.remote.NotifyPointerMotionAbsolute(self.stream, float(x), float(y))
+
+    def press(self):
+        self.remote.NotifyPointerButton(0x110, True)
+
+    def release(self):
+        self.remote.NotifyPointerButton(0x110, False)
+
+    def screenshot(self):
+        raw = os.path.join(self.runtime_dir, "shot.rgb")
+        self.run(["gst-launch-1.0", "-q", "pipewiresrc", "path=%d" % self.node, "num-buffers=1",
+                  "always-copy=true", "!", "videoconvert", "!", "video/x-raw,format=RGB", "!",
+                  "filesink", "location=" + os.path.join(self.inner_runtime_dir, "shot.rgb")],
+                 DBUS_SESSION_BUS_ADDRESS=os.environ.get("DBUS_SESSION_BUS_ADDRESS"))
+        with open(raw, "rb") as f:
+            data = f.read()
+        width, height = self.device_size
+        if len(data) != 3 * width * height:
+            raise RuntimeError("the screen cast's frame is not %d x %d" % (width, height))
+        return ppm.Picture(b"P6\n%d %d\n255\n" % (width, height) + data)
+
+    def window_rect(self, app_id):
+        """The window's logical box, title bar and border included, from where it is drawn:
+        mutter keeps windows on whole logical pixels, and a scale of 1 or more maps each to
+        its own device pixel."""
+        box = outer_box(self.screenshot())
+        if box is None:
+            return None
+        return tuple(round(v / self.scale) for v in box)
+
+    def place(self, app_id, x, y):
+        """Drags the window by its title bar until its top left corner is at logical (x, y)."""
+        for _ in range(3):
+            left, top, width, _ = self.window_rect(app_id)
+            if (left, top) == (x, y):
+                return
+            grab = (left + width / 2, top + 8)
+            self.move(*grab)
+            self.press()
+            steps = 10
+            for i in range(1, steps + 1):
+                self.move(grab[0] + (x - left) * i / steps, grab[1] + (y - top) * i / steps)
+                time.sleep(0.05)
+            self.release()
+            time.sleep(0.5)
+        raise RuntimeError("the window did not move to (%d, %d)" % (x, y))
+
+
+DESKTOPS = {"sway": Sway, "kwin": KWin, "mutter": Mutter}
