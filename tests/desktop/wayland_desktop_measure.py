@@ -46,25 +46,17 @@ def hex_text(rgb):
 
 
 class Window:
-    """Where the desktop drew the window's client area, in device pixels: found in the
-    screenshot from the chart's white corner, so that a title bar or border drawn around it
-    (Qt's own, where the desktop draws none) does not count. `outer` is the whole drawn
-    window: the first pixels that differ from the empty desktop."""
+    """Where the desktop drew the window's client area, in device pixels. `outer` is the whole
+    drawn window: what differs from the empty desktop. Where a title bar or border is drawn
+    around the client area (Qt's own, where the desktop draws none), the client area is found
+    from the chart's white corner instead."""
 
-    def __init__(self, shot, rect, scale):
+    def __init__(self, shot, empty, scale):
         self.scale = scale
-        background = shot.at(0, 0)
-        x, y, width, height = rect
-        mid_y = int((y + height / 2) * scale)
-        mid_x = int((x + width / 2) * scale)
-        outer_left = next(c for c in range(shot.width) if shot.at(c, mid_y) != background)
-        outer_right = next(c for c in reversed(range(shot.width))
-                           if shot.at(c, mid_y) != background)
-        outer_top = next(r for r in range(shot.height) if shot.at(mid_x, r) != background)
-        outer_bottom = next(r for r in reversed(range(shot.height))
-                            if shot.at(mid_x, r) != background)
-        self.outer = [outer_left, outer_top, outer_right - outer_left + 1,
-                      outer_bottom - outer_top + 1]
+        self.outer = list(wayland_desktops.outer_box(shot, empty))
+        outer_left, outer_top = self.outer[:2]
+        outer_right = outer_left + self.outer[2] - 1
+        outer_bottom = outer_top + self.outer[3] - 1
         width, height = program_facts.CLIENT_SIZE
         if abs(self.outer[2] - width * scale) <= 1 and abs(self.outer[3] - height * scale) <= 1:
             self.left, self.top = outer_left, outer_top  # no title bar or border
@@ -198,7 +190,7 @@ def measure_position(desktop, app, panel, position, reference, args):
               "rect": list(rect)}
     choose_view(app, program_facts.VIEWS["named"])
     named = settled_shot(desktop)
-    window = Window(named, rect, scale)
+    window = Window(named, desktop.empty, scale)
     result["drawn"] = window.outer
     result["client"] = [window.left, window.top]
     result["decorated"] = window.decorated
@@ -351,6 +343,7 @@ def main():
                           WAYLAND_DEBUG="1")
         for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"):
             env.pop(name, None)
+        env["HOME"] = work  # the program's settings stay in its own folder
         program = subprocess.Popen([os.path.abspath(args.program)], cwd=work, env=env,
                                    stdout=subprocess.DEVNULL,
                                    stderr=open(os.path.join(logs, "program-%s-%g.log"

@@ -77,6 +77,7 @@ class Desktop:
         self.socket = "%s-%d" % (self.name, os.getpid())
         self.processes = []
         self.pointer = None
+        self.empty = None  # a screenshot before any window shows
 
     def env(self, **more):
         env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime_dir, WAYLAND_DISPLAY=self.socket)
@@ -167,6 +168,7 @@ class Sway(Desktop):
                                      for n in os.listdir(self.runtime_dir)
                                      if n.startswith("sway-ipc")], 30, "sway's IPC socket")[0]
         self.start_pointer()
+        self.empty = self.screenshot()
 
     def swaymsg(self, *args):
         return self.run(["swaymsg", "-s", self.ipc, *args]).decode()
@@ -247,6 +249,7 @@ class KWin(Desktop):
         wait_for(lambda: b"Scale: \x1b[0;0m%g\n" % self.scale in self.run(
             ["kscreen-doctor", "-o"], QT_QPA_PLATFORM="wayland"), 10, "the output's scale")
         self.start_pointer()
+        self.empty = self.screenshot()
 
     def run_script(self, code):
         """Runs a KWin script; what it print()s comes back as lines."""
@@ -297,28 +300,28 @@ class KWin(Desktop):
                                     DISPLAY=self.x_display))
 
 
-def outer_box(shot):
-    """The bounding box (left, top, width, height) of what differs from the empty desktop's
-    colour at the top left corner, looked for on every fourth row."""
-    background = bytes(shot.at(0, 0))
+def outer_box(shot, empty):
+    """The bounding box (left, top, width, height) of what differs from `empty`, a picture of
+    the desktop without the window, looked for on every fourth row; None if nothing does."""
     row_bytes = 3 * shot.width
-    empty = background * shot.width
     left, right, top, bottom = shot.width, -1, None, None
+
+    def row(picture, y):
+        return picture.pixels[y * row_bytes:(y + 1) * row_bytes]
+
     for y in range(0, shot.height, 4):
-        row = shot.pixels[y * row_bytes:(y + 1) * row_bytes]
-        if row == empty:
+        now, before = row(shot, y), row(empty, y)
+        if now == before:
             continue
-        first = next(i for i in range(0, row_bytes, 3) if row[i:i + 3] != background) // 3
-        last = next(i for i in range(row_bytes - 3, -1, -3) if row[i:i + 3] != background) // 3
-        left, right = min(left, first), max(right, last)
+        differs = [i for i in range(0, row_bytes, 3) if now[i:i + 3] != before[i:i + 3]]
+        left, right = min(left, differs[0] // 3), max(right, differs[-1] // 3)
         top = y if top is None else top
         bottom = y
     if top is None:
         return None
-    while top > 0 and shot.pixels[(top - 1) * row_bytes:top * row_bytes] != empty:
+    while top > 0 and row(shot, top - 1) != row(empty, top - 1):
         top -= 1
-    while bottom + 1 < shot.height and \
-            shot.pixels[(bottom + 1) * row_bytes:(bottom + 2) * row_bytes] != empty:
+    while bottom + 1 < shot.height and row(shot, bottom + 1) != row(empty, bottom + 1):
         bottom += 1
     return left, top, right - left + 1, bottom - top + 1
 
@@ -397,6 +400,7 @@ class Mutter(Desktop):
                 context.iteration(False)
             return nodes
         self.node = wait_for(pump, 30, "the screen cast's stream")[0]
+        self.empty = self.screenshot()
 
     def move(self, x, y):
         # The monitor stream's coordinates are the monitor's logical ones.
@@ -425,7 +429,7 @@ class Mutter(Desktop):
         """The window's logical box, title bar and border included, from where it is drawn:
         mutter keeps windows on whole logical pixels, and a scale of 1 or more maps each to
         its own device pixel."""
-        box = outer_box(self.screenshot())
+        box = outer_box(self.screenshot(), self.empty)
         if box is None:
             return None
         return tuple(round(v / self.scale) for v in box)
