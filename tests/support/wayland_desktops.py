@@ -235,7 +235,7 @@ class KWin(Desktop):
              "--scale", "%g" % self.scale, "--socket", self.socket, "--no-lockscreen",
              "--no-global-shortcuts", "--no-kactivities"],
             KWIN_WAYLAND_NO_PERMISSION_CHECKS="1", QT_QPA_PLATFORM=None, WAYLAND_DISPLAY=None,
-            DISPLAY=self.x_display,
+            DISPLAY=self.x_display, HOME=self.inner_runtime_dir,  # where it keeps its settings
             DBUS_SESSION_BUS_ADDRESS=os.environ.get("DBUS_SESSION_BUS_ADDRESS"))
         kwin = subprocess.Popen(args, env=env, stdout=self.log("out"), stderr=subprocess.STDOUT)
         self.processes.append(kwin)
