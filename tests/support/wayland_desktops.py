@@ -302,7 +302,8 @@ class KWin(Desktop):
 
 def outer_box(shot, empty):
     """The bounding box (left, top, width, height) of what differs from `empty`, a picture of
-    the desktop without the window, looked for on every fourth row; None if nothing does."""
+    the desktop without the window, looked for on every fourth row; None if nothing does.
+    Assumes that the window's rim differs clearly from the desktop behind it."""
     row_bytes = 3 * shot.width
     left, right, top, bottom = shot.width, -1, None, None
 
@@ -313,15 +314,25 @@ def outer_box(shot, empty):
         now, before = row(shot, y), row(empty, y)
         if now == before:
             continue
-        differs = [i for i in range(0, row_bytes, 3) if now[i:i + 3] != before[i:i + 3]]
+        # Some desktops dither their background anew with every frame: a few steps apart
+        # is still the background.
+        differs = [i for i in range(0, row_bytes, 3) if now[i:i + 3] != before[i:i + 3] and
+                   max(abs(a - b) for a, b in zip(now[i:i + 3], before[i:i + 3])) > 6]
+        if not differs:
+            continue
         left, right = min(left, differs[0] // 3), max(right, differs[-1] // 3)
         top = y if top is None else top
         bottom = y
     if top is None:
         return None
-    while top > 0 and row(shot, top - 1) != row(empty, top - 1):
+    def window_in(y):
+        now, before = row(shot, y), row(empty, y)
+        return any(max(abs(a - b) for a, b in zip(now[i:i + 3], before[i:i + 3])) > 6
+                   for i in range(3 * left, 3 * right + 3, 3))
+
+    while top > 0 and window_in(top - 1):
         top -= 1
-    while bottom + 1 < shot.height and row(shot, bottom + 1) != row(empty, bottom + 1):
+    while bottom + 1 < shot.height and window_in(bottom + 1):
         bottom += 1
     return left, top, right - left + 1, bottom - top + 1
 
