@@ -411,6 +411,9 @@ class Mutter(Desktop):
                 context.iteration(False)
             return nodes
         self.node = wait_for(pump, 30, "the screen cast's stream")[0]
+        # The seat has a pointer only from the session's first pointer event on: before the
+        # program starts, so that it finds one.
+        self.move(1, 1)
         self.empty = self.screenshot()
 
     def move(self, x, y):
