@@ -417,8 +417,9 @@ class Mutter(Desktop):
         self.empty = self.screenshot()
 
     def move(self, x, y):
-        # The monitor stream's coordinates are the monitor's logical ones.
-        self.remote.NotifyPointerMotionAbsolute(self.stream, float(x), float(y))
+        # A monitor stream's coordinates are its frames' pixels: device pixels.
+        self.remote.NotifyPointerMotionAbsolute(self.stream, float(x * self.scale),
+                                                float(y * self.scale))
 
     def press(self):
         self.remote.NotifyPointerButton(0x110, True)
