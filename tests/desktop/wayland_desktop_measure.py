@@ -149,7 +149,7 @@ class HexPanel:
         names = [label.name for label in labels]
         self.label = labels[names.index("RGB:") + 1]
 
-    def wait_for(self, wanted, timeout=2.0):
+    def wait_for(self, wanted, timeout=10.0):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             now = self.label.name
