@@ -260,7 +260,7 @@ def measure_position(desktop, app, panel, position, reference, args):
             x, y = pixel
             named_as = "other"
             for name, (dx, dy) in (("right", (1, 0)), ("below", (0, 1)), ("left", (-1, 0)),
-                                   ("above", (0, -1))):
+                                   ("above", (0, -1)), ("right below", (1, 1))):
                 if got == expected(kind, (x + dx, y + dy)):
                     named_as = name
                     break
