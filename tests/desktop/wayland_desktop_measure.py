@@ -16,7 +16,8 @@ Usage: wayland_desktop_measure.py --table RESULTS   (the JSON lines as a Markdow
   --label TEXT  the desktop's name in the results
   --root DIR  runs the desktop (and POINTER, a path inside DIR) in the Debian root DIR while
               the program runs here, e.g. this machine's build under a newer desktop
-  X,Y         window positions in logical pixels, or `auto`: on whole, half and quarter
+  X,Y         window positions in logical pixels (fractions where the desktop takes them,
+              as KWin does), or `auto`: on whole, half and quarter
               device pixels as far as SCALE has them
 
 Runs on a session bus of its own (dbus-run-session) under /usr/bin/python3, which has pyatspi.
@@ -200,7 +201,7 @@ def measure_position(desktop, app, panel, position, reference, args):
     time.sleep(0.5)
     shot = settled_shot(desktop)
     if args.logs:
-        base = os.path.join(args.logs, "%s-%g-%d-%d" % (desktop.name, scale, *position))
+        base = os.path.join(args.logs, "%s-%g-%g-%g" % (desktop.name, scale, *position))
         for picture, view in ((named, "named"), (shot, "wheel")):
             with open("%s-%s.ppm" % (base, view), "wb") as f:
                 f.write(b"P6\n%d %d\n255\n" % (picture.width, picture.height) + picture.pixels)
@@ -293,7 +294,7 @@ def table(results):
             wrong = "%d / %d" % (r["readout"]["wrong"], r["readout"]["sampled"])
             if r["readout"]["as"]:
                 wrong += " (%s)" % ", ".join("%s %d" % kv for kv in sorted(r["readout"]["as"].items()))
-            rows.append("| %s | %g | (%d, %d) → (%g, %g) | (%d, %d) | %d × %d%s | %s | %s |" % (
+            rows.append("| %s | %g | (%g, %g) → (%g, %g) | (%d, %d) | %d × %d%s | %s | %s |" % (
                 r["desktop"], r["scale"], *r["position"], *r["device_position"], *r["client"],
                 r["drawn"][2], r["drawn"][3], ", decorated" if r.get("decorated") else "",
                 colours, wrong))
@@ -322,7 +323,7 @@ def main():
     if args.positions == ["auto"]:
         positions = positions_for(args.scale)
     else:
-        positions = [tuple(int(n) for n in p.split(",")) for p in args.positions]
+        positions = [tuple(float(n) for n in p.split(",")) for p in args.positions]
     logs = args.logs or tempfile.mkdtemp(prefix="farbkreis-desktop-logs-")
     os.makedirs(logs, exist_ok=True)
     kind = wayland_desktops.DESKTOPS[args.desktop]

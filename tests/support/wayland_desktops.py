@@ -185,7 +185,7 @@ class Sway(Desktop):
         return walk(json.loads(self.swaymsg("-t", "get_tree")))
 
     def place(self, app_id, x, y):
-        self.swaymsg('[app_id="%s"] move absolute position %d %d' % (app_id, x, y))
+        self.swaymsg('[app_id="%s"] move absolute position %d %d' % (app_id, round(x), round(y)))
 
     def window_rect(self, app_id):
         node = self._node(app_id)
