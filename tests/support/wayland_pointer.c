@@ -21,21 +21,21 @@
 #include <time.h>
 #include <wayland-client.h>
 
-static const struct wl_interface *no_types[8] = {0};
+static const struct wl_interface* no_types[8] = {0};
 
-/* zwlr_virtual_pointer_v1: motion 0, motion_absolute 1, button 2, axis 3, frame 4, ..., destroy 8 */
+/* zwlr_virtual_pointer_v1: motion 0, motion_absolute 1, button 2, axis 3, frame 4, ..., destroy 8
+ */
 static const struct wl_message virtual_pointer_requests[] = {
-    {"motion", "uff", no_types},        {"motion_absolute", "uuuuu", no_types},
-    {"button", "uuu", no_types},        {"axis", "uuf", no_types},
-    {"frame", "", no_types},            {"axis_source", "u", no_types},
-    {"axis_stop", "uu", no_types},      {"axis_discrete", "uufi", no_types},
+    {"motion", "uff", no_types},   {"motion_absolute", "uuuuu", no_types},
+    {"button", "uuu", no_types},   {"axis", "uuf", no_types},
+    {"frame", "", no_types},       {"axis_source", "u", no_types},
+    {"axis_stop", "uu", no_types}, {"axis_discrete", "uufi", no_types},
     {"destroy", "", no_types},
 };
-static const struct wl_interface virtual_pointer_interface = {
-    "zwlr_virtual_pointer_v1", 1, 9, virtual_pointer_requests, 0, NULL};
+static const struct wl_interface virtual_pointer_interface = {"zwlr_virtual_pointer_v1", 1, 9,
+                                                              virtual_pointer_requests,  0, NULL};
 
-static const struct wl_interface *create_types[] = {&wl_seat_interface,
-                                                    &virtual_pointer_interface};
+static const struct wl_interface* create_types[] = {&wl_seat_interface, &virtual_pointer_interface};
 static const struct wl_message virtual_pointer_manager_requests[] = {
     {"create_virtual_pointer", "?on", create_types},
 };
@@ -45,21 +45,21 @@ static const struct wl_interface virtual_pointer_manager_interface = {
 /* org_kde_kwin_fake_input: authenticate 0, pointer_motion 1, button 2, axis 3, touch 4 to 8,
  * pointer_motion_absolute 9 (since version 3). */
 static const struct wl_message fake_input_requests[] = {
-    {"authenticate", "ss", no_types},   {"pointer_motion", "ff", no_types},
-    {"button", "uu", no_types},         {"axis", "uf", no_types},
-    {"touch_down", "2uff", no_types},   {"touch_motion", "2uff", no_types},
-    {"touch_up", "2u", no_types},       {"touch_cancel", "2", no_types},
-    {"touch_frame", "2", no_types},     {"pointer_motion_absolute", "3ff", no_types},
+    {"authenticate", "ss", no_types}, {"pointer_motion", "ff", no_types},
+    {"button", "uu", no_types},       {"axis", "uf", no_types},
+    {"touch_down", "2uff", no_types}, {"touch_motion", "2uff", no_types},
+    {"touch_up", "2u", no_types},     {"touch_cancel", "2", no_types},
+    {"touch_frame", "2", no_types},   {"pointer_motion_absolute", "3ff", no_types},
 };
-static const struct wl_interface fake_input_interface = {
-    "org_kde_kwin_fake_input", 3, 10, fake_input_requests, 0, NULL};
+static const struct wl_interface fake_input_interface = {"org_kde_kwin_fake_input", 3, 10,
+                                                         fake_input_requests,       0, NULL};
 
-static struct wl_seat *seat;
-static struct wl_proxy *virtual_manager;
-static struct wl_proxy *fake_input;
+static struct wl_seat* seat;
+static struct wl_proxy* virtual_manager;
+static struct wl_proxy* fake_input;
 
-static void on_global(void *data, struct wl_registry *registry, uint32_t name,
-                      const char *interface, uint32_t version) {
+static void on_global(void* data, struct wl_registry* registry, uint32_t name,
+                      const char* interface, uint32_t version) {
   (void)data;
   if (strcmp(interface, "wl_seat") == 0 && !seat)
     seat = wl_registry_bind(registry, name, &wl_seat_interface, 1);
@@ -69,7 +69,7 @@ static void on_global(void *data, struct wl_registry *registry, uint32_t name,
     fake_input = wl_registry_bind(registry, name, &fake_input_interface, version < 3 ? version : 3);
 }
 
-static void on_global_remove(void *data, struct wl_registry *registry, uint32_t name) {
+static void on_global_remove(void* data, struct wl_registry* registry, uint32_t name) {
   (void)data, (void)registry, (void)name;
 }
 
@@ -84,24 +84,24 @@ static uint32_t now_ms(void) {
 /* The virtual pointer's absolute motion is a fraction of the layout: this many steps a pixel. */
 enum { STEPS = 1024 };
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   if (argc != 3) {
     fprintf(stderr, "usage: wayland_pointer LAYOUT_WIDTH LAYOUT_HEIGHT\n");
     return 2;
   }
   double layout_width = atof(argv[1]), layout_height = atof(argv[2]);
-  struct wl_display *display = wl_display_connect(NULL);
+  struct wl_display* display = wl_display_connect(NULL);
   if (!display) {
     fprintf(stderr, "wayland_pointer: no Wayland display\n");
     return 1;
   }
-  struct wl_registry *registry = wl_display_get_registry(display);
+  struct wl_registry* registry = wl_display_get_registry(display);
   wl_registry_add_listener(registry, &registry_listener, NULL);
   wl_display_roundtrip(display);
-  struct wl_proxy *pointer = NULL;
+  struct wl_proxy* pointer = NULL;
   if (virtual_manager) {
-    pointer = wl_proxy_marshal_flags(virtual_manager, 0, &virtual_pointer_interface, 1, 0, seat,
-                                     NULL);
+    pointer =
+        wl_proxy_marshal_flags(virtual_manager, 0, &virtual_pointer_interface, 1, 0, seat, NULL);
   } else if (fake_input) {
     if (wl_proxy_get_version(fake_input) < 3) {
       fprintf(stderr, "wayland_pointer: the fake input has no absolute motion\n");
