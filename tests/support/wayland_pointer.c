@@ -14,6 +14,7 @@
  *
  * The requests are declared here rather than generated from the protocols' XML files, which not
  * every release ships: only their wire form (order, argument types) matters. */
+#define _POSIX_C_SOURCE 200809L /* clock_gettime */
 #include <linux/input-event-codes.h>
 #include <stdio.h>
 #include <stdlib.h>
