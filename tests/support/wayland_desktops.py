@@ -5,7 +5,7 @@ device pixels. Runs under /usr/bin/python3 on a session bus the caller starts
 (dbus-run-session), as root is fine; each desktop keeps its socket in its own runtime folder.
 
 Every desktop has:
-  start(program_env) / stop()
+  start() / stop()           stop() also removes the runtime folder
   socket                     the Wayland display's name (WAYLAND_DISPLAY)
   logical_size               the output's size in logical pixels
   place(app_id, x, y)        puts the program's window at logical (x, y)
@@ -15,13 +15,12 @@ Every desktop has:
 """
 import json
 import os
+import shutil
 import subprocess
 import tempfile
 import time
 
 import ppm
-
-HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def wait_for(condition, timeout, what):
@@ -39,8 +38,8 @@ class Pointer:
 
     def __init__(self, binary, desktop, logical_size):
         args, env = desktop.command([binary, "%g" % logical_size[0], "%g" % logical_size[1]])
-        self.process = subprocess.Popen(args, env=env,
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
+        self.process = subprocess.Popen(args, env=env, stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, text=True, bufsize=1)
         ready = self.process.stdout.readline()
         if not ready.startswith("ready"):
             raise RuntimeError("the pointer client did not start")
@@ -138,6 +137,7 @@ class Desktop:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
 
 class Sway(Desktop):
