@@ -17,8 +17,9 @@ Usage: wayland_desktop_measure.py --table RESULTS   (the JSON lines as a Markdow
   --root DIR  runs the desktop (and POINTER, a path inside DIR) in the Debian root DIR while
               the program runs here, e.g. this machine's build under a newer desktop
   X,Y         window positions in logical pixels (fractions where the desktop takes them,
-              as KWin does), or `auto`: on whole, half and quarter
-              device pixels as far as SCALE has them
+              as KWin does), or `auto`: on whole, half and quarter device pixels as far as
+              SCALE has them, or `here`: where the desktop puts the window itself
+  --program-env NAME=VALUE  more environment for the program (repeatable)
 
 Runs on a session bus of its own (dbus-run-session) under /usr/bin/python3, which has pyatspi.
 """
@@ -182,10 +183,12 @@ def settled_shot(desktop):
 
 def measure_position(desktop, app, panel, position, reference, args):
     app_id = program_facts.APP_ID
-    desktop.place(app_id, *position)
     desktop.move(1, 1)  # the pointer off the window
+    if position is not None:
+        desktop.place(app_id, *position)
     time.sleep(0.5)
     rect = desktop.window_rect(app_id)
+    position = position or rect[:2]
     scale = desktop.scale
     result = {"desktop": args.label or desktop.name, "scale": scale, "position": list(position),
               "rect": list(rect)}
@@ -318,9 +321,12 @@ def main():
     parser.add_argument("--logs", default=None)
     parser.add_argument("--root", default=None)
     parser.add_argument("--label", default=None)
+    parser.add_argument("--program-env", action="append", default=[])
     args = parser.parse_args()
     size = tuple(int(n) for n in args.size.split("x"))
-    if args.positions == ["auto"]:
+    if args.positions == ["here"]:
+        positions = [None]
+    elif args.positions == ["auto"]:
         positions = positions_for(args.scale)
     else:
         positions = [tuple(float(n) for n in p.split(",")) for p in args.positions]
@@ -345,6 +351,7 @@ def main():
         for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"):
             env.pop(name, None)
         env["HOME"] = work  # the program's settings stay in its own folder
+        env.update(setting.split("=", 1) for setting in args.program_env)
         program = subprocess.Popen([os.path.abspath(args.program)], cwd=work, env=env,
                                    stdout=subprocess.DEVNULL,
                                    stderr=open(os.path.join(logs, "program-%s-%g.log"
