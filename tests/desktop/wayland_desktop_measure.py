@@ -218,49 +218,45 @@ def measure_position(desktop, app, panel, position, reference, args):
             "wheel_missing": len(set(reference["wheel"]) - wheel_colours)}
     result["_colours"] = {"named": sorted(named_colours), "wheel": sorted(wheel_colours)}
 
-    def expected(kind, pixel):
-        colour = shot.at(*pixel)
-        if (kind == "chart" and colour == WHITE) or (kind == "grey" and colour == CREAM):
-            return ""
-        return hex_text(colour)
-
-    stride = max(1, round(3 * scale))
-    targets = [("chart", p) for p in edges(shot, window.box(CHART, 2), True, True, stride, scale)]
-    targets += [("grey", p) for p in edges(shot, window.box(program_facts.GREY_LINE, 1), True,
-                                           False, 1, scale)]
-    for strip in program_facts.STRIPS:
-        targets += [("strip", p) for p in edges(shot, window.box(strip, 1), False, True, 2,
-                                                scale)]
-        targets += [("strip", p) for p in strip_sides(shot, window.box(strip, 1))]
-    targets = list(dict.fromkeys(targets))
-    expected_text = {pixel: expected(kind, pixel) for kind, pixel in targets}
-    anchors = {}
-    for kind, pixel in targets:
-        if expected_text[pixel]:
-            anchors.setdefault(kind, pixel)
-
     def aim(pixel):
         desktop.move((pixel[0] + 0.5) / scale, (pixel[1] + 0.5) / scale)
 
-    def read(pixel, anchor):
-        if expected_text[pixel]:
-            aim(pixel)
-            desktop.press()
-            got = panel.wait_for(lambda now: now != "")
-        else:
-            aim(anchor)
-            desktop.press()
-            panel.wait_for(lambda now: now != "")
-            aim(pixel)
-            got = panel.wait_for(lambda now: now != expected_text[anchor])
-        desktop.release()
-        panel.wait_for(lambda now: now == "")
-        return got
+    def check(picture, targets):
+        """Presses each target pixel and compares the read-out with `picture` there."""
+        def expected(kind, pixel):
+            colour = picture.at(*pixel)
+            if (kind == "chart" and colour == WHITE) or (kind == "grey" and colour == CREAM):
+                return ""  # the chart's and the line's background name no colour
+            return hex_text(colour)
 
-    wrong, directions = [], {}
-    for kind, pixel in targets:
-        got = read(pixel, anchors[kind])
-        if got != expected_text[pixel]:
+        targets = list(dict.fromkeys(targets))  # a pixel can close one edge and open another
+        expected_text = {pixel: expected(kind, pixel) for kind, pixel in targets}
+        anchors = {}
+        for kind, pixel in targets:
+            if expected_text[pixel]:
+                anchors.setdefault(kind, pixel)
+
+        def read(pixel, anchor):
+            """The read-out for a press at `pixel`; one that reads empty is reached by a move
+            from a press on `anchor`, a pixel of the same control that reads a colour."""
+            if expected_text[pixel]:
+                aim(pixel)
+                desktop.press()
+                got = panel.wait_for(lambda now: now != "")
+            else:
+                aim(anchor)
+                desktop.press()
+                panel.wait_for(lambda now: now != "")
+                aim(pixel)
+                got = panel.wait_for(lambda now: now != expected_text[anchor])
+            desktop.release()
+            panel.wait_for(lambda now: now == "")  # the release clears the read-out
+            return got
+
+        for kind, pixel in targets:
+            got = read(pixel, anchors[kind])
+            if got == expected_text[pixel]:
+                continue
             x, y = pixel
             named_as = "other"
             for name, (dx, dy) in (("right", (1, 0)), ("below", (0, 1)), ("left", (-1, 0)),
@@ -269,9 +265,28 @@ def measure_position(desktop, app, panel, position, reference, args):
                     named_as = name
                     break
             directions[named_as] = directions.get(named_as, 0) + 1
-            wrong.append("%s %s shows %s, read-out %r" % (kind, pixel, hex_text(shot.at(x, y)),
-                                                           got))
-    result["readout"] = {"sampled": len(targets), "wrong": len(wrong), "as": directions,
+            wrong.append("%s %s shows %s, read-out %r" % (kind, pixel,
+                                                           hex_text(picture.at(x, y)), got))
+        return len(targets)
+
+    wrong, directions = [], {}
+    stride = max(1, round(3 * scale))
+    # The wheel view: the wheel's rim and shades, the grey line and the strips.
+    targets = [("chart", p) for p in edges(shot, window.box(CHART, 2), True, True, stride, scale)]
+    targets += [("grey", p) for p in edges(shot, window.box(program_facts.GREY_LINE, 1), True,
+                                           False, 1, scale)]
+    for strip in program_facts.STRIPS:
+        targets += [("strip", p) for p in edges(shot, window.box(strip, 1), False, True, 2,
+                                                scale)]
+        targets += [("strip", p) for p in strip_sides(shot, window.box(strip, 1))]
+    sampled = check(shot, targets)
+    # The named view: the markers' edges.
+    choose_view(app, program_facts.VIEWS["named"])
+    time.sleep(0.5)
+    named = settled_shot(desktop)
+    sampled += check(named, [("chart", p) for p in edges(named, window.box(CHART, 2), True, True,
+                                                         stride, scale)])
+    result["readout"] = {"sampled": sampled, "wrong": len(wrong), "as": directions,
                          "examples": wrong[:3]}
     return result
 
