@@ -183,9 +183,9 @@ def settled_shot(desktop):
 
 def measure_position(desktop, app, panel, position, reference, args):
     app_id = program_facts.APP_ID
-    desktop.move(1, 1)  # the pointer off the window
     if position is not None:
         desktop.place(app_id, *position)
+    desktop.park_pointer()
     time.sleep(0.5)
     rect = desktop.window_rect(app_id)
     position = position or rect[:2]

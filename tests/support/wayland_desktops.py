@@ -120,6 +120,11 @@ class Desktop:
     def move(self, x, y):
         self.pointer.command("move %.6f %.6f" % (x, y))
 
+    def park_pointer(self):
+        """The pointer to the output's far corner, away from the window: some desktops draw
+        it into their screenshots."""
+        self.move(self.logical_size[0] - 2, self.logical_size[1] - 2)
+
     def press(self):
         self.pointer.command("press")
 
@@ -168,6 +173,7 @@ class Sway(Desktop):
                                      for n in os.listdir(self.runtime_dir)
                                      if n.startswith("sway-ipc")], 30, "sway's IPC socket")[0]
         self.start_pointer()
+        self.park_pointer()
         self.empty = self.screenshot()
 
     def swaymsg(self, *args):
@@ -249,6 +255,7 @@ class KWin(Desktop):
         wait_for(lambda: b"Scale: \x1b[0;0m%g\n" % self.scale in self.run(
             ["kscreen-doctor", "-o"], QT_QPA_PLATFORM="wayland"), 10, "the output's scale")
         self.start_pointer()
+        self.park_pointer()
         self.empty = self.screenshot()
 
     def run_script(self, code):
@@ -413,7 +420,7 @@ class Mutter(Desktop):
         self.node = wait_for(pump, 30, "the screen cast's stream")[0]
         # The seat has a pointer only from the session's first pointer event on: before the
         # program starts, so that it finds one.
-        self.move(1, 1)
+        self.park_pointer()
         self.empty = self.screenshot()
 
     def move(self, x, y):
