@@ -2,17 +2,20 @@
 """Measures the program as a Wayland client of one headless desktop at one scale, at several
 window positions: where the desktop draws the window (device pixels), whether its colours are
 those of 100 % (none blended), and whether the read-out names the device pixel shown under the
-pointer at colour edges of the chart, the grey line and the strips. Prints one JSON object a
+pointer at colour edges: the wheel's, the named view's markers', the grey line's and the
+strips'. Prints one JSON object a
 position on standard output; scripts/wayland-desktops turns them into a table.
 
 Usage: wayland_desktop_measure.py --table RESULTS   (the JSON lines as a Markdown table)
        wayland_desktop_measure.py PROGRAM COLOR_FILE POINTER DESKTOP SCALE WIDTHxHEIGHT
-                                  [--reference FILE] [--kwin BINARY] X,Y [X,Y ...]
+                                  [OPTION...] X,Y [X,Y ...]
   POINTER     the wayland_pointer client (tests/support/wayland_pointer.c), built
-  DESKTOP     sway or kwin
+  DESKTOP     sway, kwin or mutter
   SCALE       the output's scale, e.g. 1.25
   WIDTHxHEIGHT  the output's size in device pixels (it must divide by the scale)
   --reference FILE  the colours at 100 % (written when SCALE is 1, compared otherwise)
+  --kwin BINARY  KWin's binary (a copy without the file capability, see wayland_desktops.py)
+  --logs DIR  keeps the desktop's and the program's logs and the screenshots in DIR
   --label TEXT  the desktop's name in the results
   --root DIR  runs the desktop (and POINTER, a path inside DIR) in the Debian root DIR while
               the program runs here, e.g. this machine's build under a newer desktop
