@@ -3,8 +3,8 @@
 window positions: where the desktop draws the window (device pixels), whether its colours are
 those of 100 % (none blended), and whether the read-out names the device pixel shown under the
 pointer at colour edges: the wheel's, the named view's markers', the grey line's and the
-strips'. Prints one JSON object a
-position on standard output; scripts/wayland-desktops turns them into a table.
+strips'. Prints one JSON object a position on standard output; scripts/wayland-desktops turns
+them into a table.
 
 Usage: wayland_desktop_measure.py --table RESULTS   (the JSON lines as a Markdown table)
        wayland_desktop_measure.py PROGRAM COLOR_FILE POINTER DESKTOP SCALE WIDTHxHEIGHT
