@@ -100,9 +100,10 @@ class Desktop:
         settings += ["%s=%s" % (k, v) for k, v in env.items() if v is not None]
         return ["chroot", self.root, "env", "-i", *settings, *args], None
 
-    def run(self, args, check=True, **env):
+    def run(self, args, check=True, timeout=None, **env):
         line, environment = self.command(args, **env)
-        return subprocess.run(line, env=environment, capture_output=True, check=check).stdout
+        return subprocess.run(line, env=environment, capture_output=True, check=check,
+                              timeout=timeout).stdout
 
     def log(self, what):
         return open(os.path.join(self.log_dir, "%s-%s.log" % (self.name, what)), "ab")
@@ -436,10 +437,20 @@ class Mutter(Desktop):
 
     def screenshot(self):
         raw = os.path.join(self.runtime_dir, "shot.rgb")
-        self.run(["gst-launch-1.0", "-q", "pipewiresrc", "path=%d" % self.node, "num-buffers=1",
-                  "always-copy=true", "!", "videoconvert", "!", "video/x-raw,format=RGB", "!",
-                  "filesink", "location=" + os.path.join(self.inner_runtime_dir, "shot.rgb")],
-                 DBUS_SESSION_BUS_ADDRESS=os.environ.get("DBUS_SESSION_BUS_ADDRESS"))
+        # A new reader of the stream now and then waits for a frame that never comes (seen on
+        # a busy machine): give up on it and connect again.
+        for attempt in range(3):
+            try:
+                self.run(["gst-launch-1.0", "-q", "pipewiresrc", "path=%d" % self.node,
+                          "num-buffers=1", "always-copy=true", "!", "videoconvert", "!",
+                          "video/x-raw,format=RGB", "!", "filesink",
+                          "location=" + os.path.join(self.inner_runtime_dir, "shot.rgb")],
+                         timeout=60,
+                         DBUS_SESSION_BUS_ADDRESS=os.environ.get("DBUS_SESSION_BUS_ADDRESS"))
+                break
+            except subprocess.TimeoutExpired:
+                if attempt == 2:
+                    raise
         with open(raw, "rb") as f:
             data = f.read()
         width, height = self.device_size
