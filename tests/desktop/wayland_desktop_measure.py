@@ -37,8 +37,10 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
 import at_spi  # noqa: E402
 import program_facts  # noqa: E402
+import readout_edges  # noqa: E402
 import wayland_desktops  # noqa: E402
 
 WHITE, CREAM = (255, 255, 255), (255, 251, 240)
@@ -123,18 +125,6 @@ def positions_for(scale, base=(120, 80)):
     if len(chosen) == 1:  # every position is whole: take a second one all the same
         chosen.append((base[0] + 1, base[1] + 1))
     return chosen
-
-
-def strip_sides(shot, box):
-    left, top, right, bottom = box
-    y, x = (top + bottom) // 2, (left + right) // 2
-    colour = shot.at(x, y)
-    first = last = x
-    while shot.at(first - 1, y) == colour:
-        first -= 1
-    while shot.at(last + 1, y) == colour:
-        last += 1
-    return [(first, y), (last, y)]
 
 
 def colours(shot, box):
@@ -281,7 +271,7 @@ def measure_position(desktop, app, panel, position, reference, args):
     for strip in program_facts.STRIPS:
         targets += [("strip", p) for p in edges(shot, window.box(strip, 1), False, True, 2,
                                                 scale)]
-        targets += [("strip", p) for p in strip_sides(shot, window.box(strip, 1))]
+        targets += [("strip", p) for p in readout_edges.band_sides(shot, window.box(strip, 1))]
     sampled = check(shot, targets)
     # The named view: the markers' edges.
     choose_view(app, program_facts.VIEWS["named"])

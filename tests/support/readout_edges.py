@@ -56,10 +56,10 @@ def edges(shot, box, across, down, stride, ratio):
     return [pixel for pair in found.values() for pixel in pair]
 
 
-def strip_sides(shot, strip, ratio):
-    """The outermost device pixels of a strip's band halfway down, left and right: the
-    frame beside them reads nothing, so only the band's side is pressed."""
-    left, top, right, bottom = device_box(strip, 0, ratio)
+def band_sides(shot, box):
+    """The outermost device pixels of the colour band at the middle of a device box (left,
+    top, right, bottom), halfway down, left and right."""
+    left, top, right, bottom = box
     y = (top + bottom) // 2
     x = (left + right) // 2
     colour = shot.at(x, y)
@@ -69,6 +69,12 @@ def strip_sides(shot, strip, ratio):
     while shot.at(last + 1, y) == colour:
         last += 1
     return [(first, y), (last, y)]
+
+
+def strip_sides(shot, strip, ratio):
+    """A strip's band sides: the frame beside them reads nothing, so only the band's side is
+    pressed."""
+    return band_sides(shot, device_box(strip, 0, ratio))
 
 
 class HexPanel:
