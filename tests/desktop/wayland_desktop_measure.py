@@ -292,7 +292,8 @@ def main():
         wayland_desktops.wait_for(lambda: desktop.window_rect(program_facts.APP_ID), 30,
                                   "the window")
         time.sleep(1.0)
-        panel = readout_edges.HexPanel()
+        # Many read-outs are wrong at some positions: each waits 10 s, not the suite's 20.
+        panel = readout_edges.HexPanel(patience=10.0)
         if panel.label is None:
             raise RuntimeError("the hex panel is not on the accessibility bus")
         for position in positions:

@@ -81,10 +81,12 @@ def strip_sides(shot, strip, ratio):
 
 
 class HexPanel:
-    """The status bar's hex label on the accessibility bus: the label after "RGB:"."""
+    """The status bar's hex label on the accessibility bus: the label after "RGB:". A read
+    waits up to `patience` seconds for the text it wants."""
 
-    def __init__(self, timeout=60.0):
+    def __init__(self, timeout=60.0, patience=20.0):
         import pyatspi
+        self.patience = patience
         deadline = time.monotonic() + timeout
         self.label = None
         while self.label is None and time.monotonic() < deadline:
@@ -109,10 +111,10 @@ class HexPanel:
     def text(self):
         return self.label.name
 
-    def wait_for(self, wanted, timeout=20.0):
-        """The text once `wanted(text)` holds, or whatever it is after the timeout. Only a
-        wrong read-out waits the whole timeout."""
-        deadline = time.monotonic() + timeout
+    def wait_for(self, wanted):
+        """The text once `wanted(text)` holds, or whatever it is after `patience` seconds.
+        Only a wrong read-out waits that long."""
+        deadline = time.monotonic() + self.patience
         while time.monotonic() < deadline:
             now = self.text()
             if wanted(now):
