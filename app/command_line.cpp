@@ -104,6 +104,13 @@ bool WaylandReachable() {
   return reachable;
 }
 
+// Where Qt tries Wayland before X: a compositor named, or a session that says it is Wayland's.
+bool WaylandSession() {
+  const char* session = std::getenv("XDG_SESSION_TYPE");
+  return std::getenv("WAYLAND_DISPLAY") != nullptr ||
+         (session != nullptr && std::string_view(session) == "wayland");
+}
+
 }  // namespace
 
 std::optional<int> AnswerCommandLine(std::span<char* const> args, std::ostream& out) {
@@ -129,12 +136,9 @@ bool DisplayReachable(std::span<char* const> args) {
   } else if (const char* variable = std::getenv("QT_QPA_PLATFORM")) {
     platforms = variable;
   }
-  // Qt's own choice: X, or Wayland in a Wayland session.
-  if (platforms.empty()) {
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return XServerReachable(x_display) ||
-           (wayland != nullptr && *wayland != '\0' && WaylandReachable());
-  }
+  // Qt's own choice: Wayland first in a Wayland session, then X. Asking in that order keeps a
+  // Wayland session's program off the X server, which GNOME would start Xwayland for.
+  if (platforms.empty()) platforms = WaylandSession() ? "wayland;xcb" : "xcb";
   // A list such as "wayland;xcb" is tried in order; "name:options" carries the platform's
   // options.
   std::string_view rest = platforms;

@@ -1,6 +1,8 @@
 #include "platform/qt/image_control.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -68,7 +70,6 @@ void TImage::SetPicture(const QImage& picture) {
 }
 
 void TImage::PictureChanged() {
-  deviceCopy_ = QImage();
   update();
 }
 
@@ -78,26 +79,7 @@ TColor TImage::Pixel(int x, int y) const {
   return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
-const QImage& TImage::DeviceCopy(const DeviceCopyKey& key) {
-  if (!deviceCopy_.isNull() && key == deviceCopyKey_) return deviceCopy_;
-  const std::vector<int> columns = ShownIndices(key.offset.x(), key.shown.width(), key.ratio);
-  const std::vector<int> rows = ShownIndices(key.offset.y(), key.shown.height(), key.ratio);
-  deviceCopy_ =
-      QImage(static_cast<int>(columns.size()), static_cast<int>(rows.size()), picture_.format());
-  // Whole bytes per pixel in either format a picture has (24 or 32 bits).
-  const auto pixelBytes = static_cast<std::size_t>(picture_.depth() / 8);
-  for (std::size_t y = 0; y < rows.size(); ++y) {
-    const uchar* source = picture_.constScanLine(rows[y]);
-    uchar* target = deviceCopy_.scanLine(static_cast<int>(y));
-    for (std::size_t x = 0; x < columns.size(); ++x)
-      std::memcpy(target + x * pixelBytes,
-                  source + static_cast<std::size_t>(columns[x]) * pixelBytes, pixelBytes);
-  }
-  deviceCopyKey_ = key;
-  return deviceCopy_;
-}
-
-void TImage::paintEvent(QPaintEvent*) {
+void TImage::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QTransform toDevice = painter.deviceTransform();
   const qreal ratio = toDevice.m11();
@@ -113,9 +95,36 @@ void TImage::paintEvent(QPaintEvent*) {
   // picture pixel that the mouse reads there, counted from the window's top-left so that
   // neighbouring controls meet where the window's pixels do.
   const QPoint offset = mapTo(window(), QPoint(0, 0));
-  const QImage& copy = DeviceCopy({offset, picture_.size().boundedTo(size()), ratio});
+  const QSize shown = picture_.size().boundedTo(size());
+  const std::vector<int> columns = ShownIndices(offset.x(), shown.width(), ratio);
+  const std::vector<int> rows = ShownIndices(offset.y(), shown.height(), ratio);
   const QPoint windowOrigin = toDevice.map(QPointF(-offset)).toPoint();
+  const QPoint origin =
+      windowOrigin + QPoint(DeviceEdge(offset.x(), ratio), DeviceEdge(offset.y(), ratio));
   painter.setWorldTransform(toDevice.inverted());  // from here on, device pixels
-  painter.drawImage(
-      windowOrigin + QPoint(DeviceEdge(offset.x(), ratio), DeviceEdge(offset.y(), ratio)), copy);
+
+  // Only the rows to be painted, a band at a time: a copy of the whole picture at the screen's
+  // size would hold the chart's pixels a second time, 1.5 to 3 times over, for as long as the
+  // window is open.
+  const QRect painted = event->rect();
+  const int firstRow =
+      DeviceEdge(offset.y() + painted.top(), ratio) - DeviceEdge(offset.y(), ratio);
+  const int endRow =
+      std::min(DeviceEdge(offset.y() + painted.bottom() + 1, ratio) - DeviceEdge(offset.y(), ratio),
+               static_cast<int>(rows.size()));
+  constexpr int kBandRows = 32;
+  QImage band(static_cast<int>(columns.size()), kBandRows, picture_.format());
+  // Whole bytes per pixel in either format a picture has (24 or 32 bits).
+  const auto pixelBytes = static_cast<std::size_t>(picture_.depth() / 8);
+  for (int top = std::max(firstRow, 0); top < endRow; top += kBandRows) {
+    const int height = std::min(kBandRows, endRow - top);
+    for (int y = 0; y < height; ++y) {
+      const uchar* source = picture_.constScanLine(rows[static_cast<std::size_t>(top + y)]);
+      uchar* target = band.scanLine(y);
+      for (std::size_t x = 0; x < columns.size(); ++x)
+        std::memcpy(target + x * pixelBytes,
+                    source + static_cast<std::size_t>(columns[x]) * pixelBytes, pixelBytes);
+    }
+    painter.drawImage(origin + QPoint(0, top), band, QRect(0, 0, band.width(), height));
+  }
 }

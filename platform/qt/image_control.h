@@ -32,20 +32,7 @@ class TImage : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // What the device copy was made for: the control's place in the window, the part of the
-  // picture shown and the screen's device pixels per window pixel.
-  struct DeviceCopyKey {
-    QPoint offset;
-    QSize shown;
-    qreal ratio = 0;
-    bool operator==(const DeviceCopyKey&) const = default;
-  };
-  const QImage& DeviceCopy(const DeviceCopyKey& key);
   void PictureChanged();
 
   QImage picture_;
-  // The picture as the screen shows it, one pixel per device pixel; kept until the picture
-  // or the key changes.
-  QImage deviceCopy_;
-  DeviceCopyKey deviceCopyKey_;
 };
