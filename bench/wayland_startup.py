@@ -24,8 +24,9 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
                                 "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import program_facts  # noqa: E402
-from sway import Sway  # noqa: E402
+from wayland_desktops import Sway  # noqa: E402
 
 # libwayland stamps each line with the wall clock in microseconds, cut to 32 bits, in ms.
 STAMP = re.compile(r"^\[\s*(\d+)\.(\d{3})\]")
@@ -65,7 +66,7 @@ def vmhwm_kb(pid):
 
 def run_once(sway, program, work, debug, settle):
     env = dict(os.environ, QT_QPA_PLATFORM="wayland",
-               WAYLAND_DISPLAY=os.path.join(sway.runtime_dir, sway.env["WAYLAND_DISPLAY"]))
+               WAYLAND_DISPLAY=os.path.join(sway.runtime_dir, sway.socket))
     if debug:
         env["WAYLAND_DEBUG"] = "client"
     log_path = os.path.join(work, "client.log")
@@ -106,14 +107,14 @@ def main():
 
 def measure(args, programs, work):
     for scale in (float(s) for s in args.scales.split(",")):
-        runtime_dir = tempfile.mkdtemp(prefix="sway-", dir=work)
-        os.chmod(runtime_dir, 0o700)
-        sway = Sway(runtime_dir, (2520, 1680), scale, os.path.join(work, "sway.log"))
-        if not sway.running():
-            # Debian 12's sway, for one, refuses to run as root.
-            print("   skipped: sway did not start: " + sway.failure.splitlines()[-1])
-            return 0
+        sway = Sway(scale, (2520, 1680), None, work)
         try:
+            try:
+                sway.start()
+            except RuntimeError as error:
+                # Debian 12's sway, for one, refuses to run as root.
+                print("   skipped: sway did not start: " + str(error).splitlines()[-1])
+                return 0
             frames = {name: [] for name in programs}
             memory = {name: [] for name in programs}
             for run in range(args.warmup + args.runs):

@@ -4,15 +4,17 @@ import subprocess
 import time
 
 
-def start_xvfb(screen="1024x768x24"):
+def start_xvfb(screen="1024x768x24", command=None):
     """Starts Xvfb on a display it picks itself, so that parallel tests never collide. Returns
     the server's process and the display's name. -noreset keeps the root window's properties
-    (a window manager's among them) when the last client goes."""
+    (a window manager's among them) when the last client goes. `command`, if given, turns the
+    command line into the one to run and its environment (e.g. inside another Debian root)."""
     read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen, "-nolisten", "tcp",
-         "-noreset"],
-        pass_fds=[write_fd], stderr=subprocess.DEVNULL)
+    args = ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen, "-nolisten", "tcp",
+            "-noreset"]
+    args, env = command(args) if command else (args, None)
+    xvfb = subprocess.Popen(args, env=env, pass_fds=[write_fd], stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
     os.close(write_fd)
     display = b""
     while not display.endswith(b"\n"):

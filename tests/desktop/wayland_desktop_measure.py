@@ -27,7 +27,6 @@ Usage: wayland_desktop_measure.py --table RESULTS   (the JSON lines as a Markdow
 Runs on a session bus of its own (dbus-run-session) under /usr/bin/python3, which has pyatspi.
 """
 import argparse
-import fractions
 import json
 import os
 import shutil
@@ -42,14 +41,10 @@ import at_spi  # noqa: E402
 import program_facts  # noqa: E402
 import readout_edges  # noqa: E402
 import wayland_desktops  # noqa: E402
+import x_display  # noqa: E402
 
-WHITE, CREAM = (255, 255, 255), (255, 251, 240)
-CHART = (program_facts.CHART[0], program_facts.CHART[1] + 1, program_facts.CHART[2] - 1,
-         program_facts.CHART[3] - 1)
-
-
-def hex_text(rgb):
-    return "#%02X%02X%02X" % rgb
+WHITE = readout_edges.WHITE
+CHART = readout_edges.CHART
 
 
 class Window:
@@ -83,33 +78,13 @@ class Window:
 
     def box(self, box, margin):
         """A control's device pixels, `margin` device pixels clear of its edges."""
-        left, top, width, height = box
-        s = self.scale
-        return (self.left + round(left * s) + margin, self.top + round(top * s) + margin,
-                self.left + round((left + width) * s) - margin,
-                self.top + round((top + height) * s) - margin)
+        left, top, right, bottom = readout_edges.device_box(box, margin, self.scale)
+        return self.left + left, self.top + top, self.left + right, self.top + bottom
 
 
-def period(scale):
-    return max(2, fractions.Fraction(scale).limit_denominator(20).numerator)
-
-
-def edges(shot, box, across, down, stride, scale, per_phase=4):
-    """Pairs of neighbouring device pixels of different colours inside `box`: up to
-    `per_phase` pairs, apart from each other, per direction and position in the pattern's
-    period (a picture pixel covers one or two device pixels unevenly)."""
-    left, top, right, bottom = box
-    found = {}
-    for dx, dy in ([(1, 0)] if across else []) + ([(0, 1)] if down else []):
-        for y in range(top, bottom - dy, stride if dy == 0 else 1):
-            for x in range(left, right - dx, 1 if dy == 0 else stride):
-                a, b = shot.at(x, y), shot.at(x + dx, y + dy)
-                if a != b:
-                    pairs = found.setdefault((dx, dy, (x if dx else y) % period(scale)), [])
-                    if len(pairs) < per_phase and all(
-                            abs(x - px) + abs(y - py) > 40 for (px, py), _ in pairs):
-                        pairs.append(((x, y), (x + dx, y + dy)))
-    return [pixel for pairs in found.values() for pair in pairs for pixel in pair]
+# Edge pairs pressed per direction and position in the pattern's period: more than the
+# suite's one, apart from each other.
+PER_PHASE = 4
 
 
 def positions_for(scale, base=(120, 80)):
@@ -134,24 +109,6 @@ def colours(shot, box):
         row = shot.pixels[3 * (y * shot.width + left):3 * (y * shot.width + right)]
         found.update(row[i:i + 3] for i in range(0, len(row), 3))
     return {"#" + c.hex().upper() for c in found}
-
-
-class HexPanel:
-    """The status bar's hex label on the accessibility bus: the label after "RGB:"."""
-
-    def __init__(self, app):
-        labels = [n for n in at_spi.descendants(app) if n.getRoleName() == "label"]
-        names = [label.name for label in labels]
-        self.label = labels[names.index("RGB:") + 1]
-
-    def wait_for(self, wanted, timeout=10.0):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            now = self.label.name
-            if wanted(now):
-                return now
-            time.sleep(0.01)
-        return self.label.name
 
 
 def choose_view(app, caption):
@@ -211,74 +168,39 @@ def measure_position(desktop, app, panel, position, reference, args):
             "wheel_missing": len(set(reference["wheel"]) - wheel_colours)}
     result["_colours"] = {"named": sorted(named_colours), "wheel": sorted(wheel_colours)}
 
-    def aim(pixel):
-        desktop.move((pixel[0] + 0.5) / scale, (pixel[1] + 0.5) / scale)
+    origin = (window.left, window.top)
+    pointer = wayland_desktops.WindowPointer(desktop, origin)
+    wrong, directions = [], {}
 
     def check(picture, targets):
-        """Presses each target pixel and compares the read-out with `picture` there."""
-        def expected(kind, pixel):
-            colour = picture.at(*pixel)
-            if (kind == "chart" and colour == WHITE) or (kind == "grey" and colour == CREAM):
-                return ""  # the chart's and the line's background name no colour
-            return hex_text(colour)
-
-        targets = list(dict.fromkeys(targets))  # a pixel can close one edge and open another
-        expected_text = {pixel: expected(kind, pixel) for kind, pixel in targets}
-        anchors = {}
-        for kind, pixel in targets:
-            if expected_text[pixel]:
-                anchors.setdefault(kind, pixel)
-
-        def read(pixel, anchor):
-            """The read-out for a press at `pixel`; one that reads empty is reached by a move
-            from a press on `anchor`, a pixel of the same control that reads a colour."""
-            if expected_text[pixel]:
-                aim(pixel)
-                desktop.press()
-                got = panel.wait_for(lambda now: now != "")
-            else:
-                aim(anchor)
-                desktop.press()
-                panel.wait_for(lambda now: now != "")
-                aim(pixel)
-                got = panel.wait_for(lambda now: now != expected_text[anchor])
-            desktop.release()
-            panel.wait_for(lambda now: now == "")  # the release clears the read-out
-            return got
-
-        for kind, pixel in targets:
-            got = read(pixel, anchors[kind])
-            if got == expected_text[pixel]:
+        """Presses each target pixel (in the window's device pixels of `picture`) and compares
+        the read-out with the picture there; a wrong one is told by which neighbour it names."""
+        read = readout_edges.press_all(picture, targets, panel, pointer)
+        for kind, (x, y), wanted, got in read:
+            if got == wanted:
                 continue
-            x, y = pixel
             named_as = "other"
             for name, (dx, dy) in (("right", (1, 0)), ("below", (0, 1)), ("left", (-1, 0)),
                                    ("above", (0, -1)), ("right below", (1, 1))):
-                if got == expected(kind, (x + dx, y + dy)):
+                if got == readout_edges.expected(picture, kind, (x + dx, y + dy)):
                     named_as = name
                     break
             directions[named_as] = directions.get(named_as, 0) + 1
-            wrong.append("%s %s shows %s, read-out %r" % (kind, pixel,
-                                                           hex_text(picture.at(x, y)), got))
-        return len(targets)
+            wrong.append("%s %s shows %s, read-out %r" % (
+                kind, (origin[0] + x, origin[1] + y), readout_edges.hex_text(picture.at(x, y)),
+                got))
+        return len(read)
 
-    wrong, directions = [], {}
-    stride = max(1, round(3 * scale))
     # The wheel view: the wheel's rim and shades, the grey line and the strips.
-    targets = [("chart", p) for p in edges(shot, window.box(CHART, 2), True, True, stride, scale)]
-    targets += [("grey", p) for p in edges(shot, window.box(program_facts.GREY_LINE, 1), True,
-                                           False, 1, scale)]
-    for strip in program_facts.STRIPS:
-        targets += [("strip", p) for p in edges(shot, window.box(strip, 1), False, True, 2,
-                                                scale)]
-        targets += [("strip", p) for p in readout_edges.band_sides(shot, window.box(strip, 1))]
-    sampled = check(shot, targets)
+    wheel = wayland_desktops.WindowPixels(shot, origin)
+    sampled = check(wheel, readout_edges.wheel_view_targets(wheel, scale, PER_PHASE))
     # The named view: the markers' edges.
     choose_view(app, program_facts.VIEWS["named"])
     time.sleep(0.5)
-    named = settled_shot(desktop)
-    sampled += check(named, [("chart", p) for p in edges(named, window.box(CHART, 2), True, True,
-                                                         stride, scale)])
+    named = wayland_desktops.WindowPixels(settled_shot(desktop), origin)
+    sampled += check(named, [("chart", p) for p in readout_edges.edges(
+        named, readout_edges.device_box(CHART, 2, scale), True, True, max(1, round(3 * scale)),
+        scale, PER_PHASE)])
     result["readout"] = {"sampled": sampled, "wrong": len(wrong), "as": directions,
                          "examples": wrong[:3]}
     return result
@@ -370,7 +292,10 @@ def main():
         wayland_desktops.wait_for(lambda: desktop.window_rect(program_facts.APP_ID), 30,
                                   "the window")
         time.sleep(1.0)
-        panel = HexPanel(app)
+        # Many read-outs are wrong at some positions: each waits 10 s, not the suite's 20.
+        panel = readout_edges.HexPanel(patience=10.0)
+        if panel.label is None:
+            raise RuntimeError("the hex panel is not on the accessibility bus")
         for position in positions:
             result = measure_position(desktop, app, panel, position, reference, args)
             if args.reference and args.scale == 1:
@@ -383,9 +308,7 @@ def main():
                           "error": "%s: %s" % (type(error).__name__, error)}), flush=True)
         code = 1
     finally:
-        if program and program.poll() is None:
-            program.kill()
-            program.wait()
+        x_display.stop_all([program] if program else [])
         desktop.stop()
         shutil.rmtree(work, ignore_errors=True)
     return code

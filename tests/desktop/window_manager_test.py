@@ -12,25 +12,14 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
-from checks import check, verdict  # noqa: E402
+from checks import check, verdict, wait_for  # noqa: E402
 from program_facts import CLIENT_SIZE as CLIENT  # noqa: E402
 from x_display import find_window, start_xvfb, stop_all  # noqa: E402
 
 PROGRAM, COLOR_FILE = sys.argv[1], sys.argv[2]
-
-
-def wait_for(predicate, timeout=60.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.05)
-    return None
 
 
 def run(env, *args):
@@ -80,7 +69,7 @@ def open_window(width, height, workdir, wanted):
         wm = subprocess.Popen(["openbox", "--sm-disable"], env=env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         processes.append(wm)
-        if not wait_for(lambda: window_manager_running(env)):
+        if not wait_for(lambda: window_manager_running(env), 60):
             raise RuntimeError("openbox did not start")
         program = subprocess.Popen([PROGRAM], cwd=workdir, env=env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -88,7 +77,7 @@ def open_window(width, height, workdir, wanted):
         window = find_window(program.pid, timeout=60, env=env)
         if not window:
             raise RuntimeError("no window on the %dx%d screen" % (width, height))
-        wait_for(lambda: wanted(*(framed_corner(env, window) or (None, None))[:2]))
+        wait_for(lambda: wanted(*(framed_corner(env, window) or (None, None))[:2]), 60)
         settled = framed_corner(env, window)
         if not settled:
             raise RuntimeError("the window manager never framed the window")

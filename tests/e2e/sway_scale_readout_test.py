@@ -6,7 +6,7 @@ Usage: sway_scale_readout_test.py PROGRAM COLOR_FILE RATIO QT_VERSION POINTER
 
 Runs sway headless (pixman) with one output at RATIO and the program as its client, moves the
 window to a logical position that is a whole device pixel, takes a screenshot with grim and
-presses colour edges through a virtual pointer (POINTER, the virtual_pointer client), as
+presses colour edges through a virtual pointer (POINTER, the wayland_pointer client), as
 scale_readout_test.py does on X11. Exits with 77 (skipped) and says why where Qt cannot draw at
 a fractional scale (before 6.5 it commits a buffer of the next whole scale, which the
 compositor scales down), where sway, grim or the pointer client is missing, or where sway
@@ -22,10 +22,10 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
-import ppm  # noqa: E402
 import program_facts  # noqa: E402
 from readout_edges import CREAM, HexPanel, check_readout  # noqa: E402
-from sway import Sway, VirtualPointer  # noqa: E402
+from wayland_desktops import Sway, WindowPixels, WindowPointer  # noqa: E402
+from x_display import stop_all  # noqa: E402
 
 PROGRAM, COLOR_FILE = os.path.abspath(sys.argv[1]), sys.argv[2]
 RATIO = float(sys.argv[3])
@@ -47,37 +47,6 @@ def whole_device_position(near):
     return round(near / step) * step
 
 
-class Window:
-    """The window's device pixels inside a screenshot of the whole output."""
-
-    def __init__(self, shot, origin):
-        self.shot, self.origin = shot, origin
-
-    def at(self, x, y):
-        return self.shot.at(self.origin[0] + x, self.origin[1] + y)
-
-
-class Pointer:
-    """The virtual pointer aimed at the centre of a device pixel of the window."""
-
-    def __init__(self, pointer, origin):
-        self.pointer, self.origin = pointer, origin
-
-    def _to(self, pixel):
-        x, y = ((self.origin[i] + pixel[i] + 0.5) / RATIO for i in (0, 1))
-        self.pointer.command("move %r %r" % (x, y))
-
-    def press(self, pixel):
-        self._to(pixel)
-        self.pointer.command("press")
-
-    def move(self, pixel):
-        self._to(pixel)
-
-    def release(self):
-        self.pointer.command("release")
-
-
 def placed_window(sway, position, size):
     """The screenshot once the window is at `position` (logical) and drawn there at the
     fractional scale: two screenshots in a row agree and show the top panel's Cream at the
@@ -88,12 +57,11 @@ def placed_window(sway, position, size):
     while time.monotonic() < deadline:
         rect = sway.window_rect(program_facts.APP_ID)
         if rect and rect[:2] != position:
-            sway.msg("[app_id=\"%s\"]" % program_facts.APP_ID, "move", "absolute", "position",
-                     str(position[0]), str(position[1]))
+            sway.place(program_facts.APP_ID, *position)
         elif rect == (*position, *size):
             shot = sway.screenshot()
-            if shot == last and ppm.Picture(shot).at(*origin) == CREAM:
-                return ppm.Picture(shot), origin
+            if last and shot.pixels == last.pixels and shot.at(*origin) == CREAM:
+                return shot, origin
             last = shot
         time.sleep(0.3)
     return None, origin
@@ -107,23 +75,23 @@ def main():
     if missing:
         return skip("not installed: " + ", ".join(missing))
     if not POINTER:
-        return skip("the virtual pointer client was not built (wayland-scanner and the "
-                    "Wayland client library are missing)")
-    runtime_dir = tempfile.mkdtemp(prefix="farbkreis-sway-")
-    os.chmod(runtime_dir, 0o700)
+        return skip("the pointer client was not built (the Wayland client library or "
+                    "pkg-config is missing)")
     work = tempfile.mkdtemp(prefix="farbkreis-sway-scale-")
-    sway = program = pointer = None
+    sway = Sway(RATIO, DEVICE_SIZE, POINTER, work)
+    program = None
     wrong, checked = [], 0
     try:
-        sway = Sway(runtime_dir, DEVICE_SIZE, RATIO, os.path.join(work, "sway.log"))
-        if not sway.running():
-            if os.geteuid() == 0 and "root" in sway.failure:
-                return skip("this sway does not run as root: " + sway.failure.splitlines()[-1])
-            print("FAIL sway did not start: " + sway.failure)
+        try:
+            sway.start()
+        except RuntimeError as error:
+            if os.geteuid() == 0 and "root" in str(error):
+                return skip("this sway does not run as root: " + str(error).splitlines()[-1])
+            print("FAIL sway did not start: %s" % error)
             return 1
         shutil.copy(COLOR_FILE, os.path.join(work, "ColorNames.txt"))
         env = dict(os.environ, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   WAYLAND_DISPLAY=os.path.join(runtime_dir, sway.env["WAYLAND_DISPLAY"]))
+                   WAYLAND_DISPLAY=os.path.join(sway.runtime_dir, sway.socket))
         program = subprocess.Popen([PROGRAM], cwd=work, env=env)
         size = program_facts.CLIENT_SIZE
         position = (whole_device_position(400), whole_device_position(200))
@@ -136,19 +104,12 @@ def main():
         if panel.label is None:
             print("FAIL the hex panel is not on the accessibility bus")
             return 1
-        pointer = VirtualPointer(POINTER, sway)
-        wrong, checked = check_readout(Window(shot, origin), RATIO, panel,
-                                       Pointer(pointer, origin))
+        wrong, checked = check_readout(WindowPixels(shot, origin), RATIO, panel,
+                                       WindowPointer(sway, origin))
     finally:
-        if pointer:
-            pointer.stop()
-        if program and program.poll() is None:
-            program.kill()
-            program.wait()
-        if sway:
-            sway.stop()
+        stop_all([program] if program else [])
+        sway.stop()
         shutil.rmtree(work, ignore_errors=True)
-        shutil.rmtree(runtime_dir, ignore_errors=True)
     for line in wrong:
         print("FAIL " + line)
     print("sway at %g, window at %s: %d of %d edge pixels read what the screen shows"

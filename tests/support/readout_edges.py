@@ -35,9 +35,10 @@ def period(ratio):
     return max(2, fractions.Fraction(ratio).limit_denominator(20).numerator)
 
 
-def edges(shot, box, across, down, stride, ratio):
-    """Pairs of neighbouring device pixels of different colours inside `box`, one pair per
-    direction and position in the period: (outside-or-before, inside-or-after)."""
+def edges(shot, box, across, down, stride, ratio, per_phase=1):
+    """Pairs of neighbouring device pixels of different colours inside `box`, up to
+    `per_phase` pairs (apart from each other) per direction and position in the period:
+    (outside-or-before, inside-or-after)."""
     left, top, right, bottom = box
     found = {}
     directions = ([(1, 0)] if across else []) + ([(0, 1)] if down else [])
@@ -51,9 +52,11 @@ def edges(shot, box, across, down, stride, ratio):
                 a, b = shot.at(x, y), shot.at(x + dx, y + dy)
                 if a == b:
                     continue
-                key = (dx, dy, (x if dx else y) % period(ratio))
-                found.setdefault(key, ((x, y), (x + dx, y + dy)))
-    return [pixel for pair in found.values() for pixel in pair]
+                pairs = found.setdefault((dx, dy, (x if dx else y) % period(ratio)), [])
+                if len(pairs) < per_phase and all(
+                        abs(x - px) + abs(y - py) > 40 for (px, py), _ in pairs):
+                    pairs.append(((x, y), (x + dx, y + dy)))
+    return [pixel for pairs in found.values() for pair in pairs for pixel in pair]
 
 
 def band_sides(shot, box):
@@ -78,10 +81,12 @@ def strip_sides(shot, strip, ratio):
 
 
 class HexPanel:
-    """The status bar's hex label on the accessibility bus: the label after "RGB:"."""
+    """The status bar's hex label on the accessibility bus: the label after "RGB:". A read
+    waits up to `patience` seconds for the text it wants."""
 
-    def __init__(self, timeout=60.0):
+    def __init__(self, timeout=60.0, patience=20.0):
         import pyatspi
+        self.patience = patience
         deadline = time.monotonic() + timeout
         self.label = None
         while self.label is None and time.monotonic() < deadline:
@@ -106,10 +111,10 @@ class HexPanel:
     def text(self):
         return self.label.name
 
-    def wait_for(self, wanted, timeout=20.0):
-        """The text once `wanted(text)` holds, or whatever it is after the timeout. Only a
-        wrong read-out waits the whole timeout."""
-        deadline = time.monotonic() + timeout
+    def wait_for(self, wanted):
+        """The text once `wanted(text)` holds, or whatever it is after `patience` seconds.
+        Only a wrong read-out waits that long."""
+        deadline = time.monotonic() + self.patience
         while time.monotonic() < deadline:
             now = self.text()
             if wanted(now):
@@ -121,17 +126,39 @@ class HexPanel:
         return self.wait_for(lambda now: now != before)
 
 
-def check_readout(shot, ratio, panel, pointer):
-    """Presses every edge pixel found in `shot` (the window's device pixels) with `pointer`
-    (press(pixel), move(pixel), release(), in the window's device pixels) and compares the
-    hex panel with the pixel's colour. Returns the failures (a text each) and how many pixels
-    were pressed; a control where no edge was found is a failure of its own."""
+def expected(shot, kind, pixel):
+    """What the hex panel says for a press at `pixel` of a `kind` of control."""
+    colour = shot.at(*pixel)
+    if (kind == "chart" and colour == WHITE) or (kind == "grey" and colour == CREAM):
+        return ""  # the read-out names no colour for the chart's and line's background
+    return hex_text(colour)
 
-    def expected(kind, pixel):
-        colour = shot.at(*pixel)
-        if (kind == "chart" and colour == WHITE) or (kind == "grey" and colour == CREAM):
-            return ""  # the read-out names no colour for the chart's and line's background
-        return hex_text(colour)
+
+def wheel_view_targets(shot, ratio, per_phase=1):
+    """The (kind, pixel) pairs to press in the wheel view: edges on the chart (the wheel's),
+    on the grey line and on the strips, and the strips' band sides."""
+    stride = max(1, round(3 * ratio))
+    targets = [("chart", p) for p in edges(shot, device_box(CHART, 2, ratio), True, True, stride,
+                                           ratio, per_phase)]
+    targets += [("grey", p) for p in edges(shot, device_box(GREY_LINE, 1, ratio), True, False, 1,
+                                           ratio, per_phase)]
+    for strip in STRIPS:
+        targets += [("strip", p) for p in edges(shot, device_box(strip, 1, ratio), False, True, 2,
+                                                ratio, per_phase)]
+        targets += [("strip", p) for p in strip_sides(shot, strip, ratio)]
+    return targets
+
+
+def press_all(shot, targets, panel, pointer):
+    """Presses each (kind, pixel) of `targets` once with `pointer` (press(pixel), move(pixel),
+    release(), in the device pixels of `shot`) and reads the hex panel. Returns (kind, pixel,
+    expected text, read text) for each."""
+    targets = list(dict.fromkeys(targets))  # a pixel can close one edge and open another
+    expected_text = {pixel: expected(shot, kind, pixel) for kind, pixel in targets}
+    anchors = {}
+    for kind, pixel in targets:
+        if expected_text[pixel]:
+            anchors.setdefault(kind, pixel)
 
     def read(pixel, anchor):
         """The hex panel for a press at `pixel`. The read-out starts out empty; a pixel that
@@ -149,30 +176,22 @@ def check_readout(shot, ratio, panel, pointer):
         panel.wait_for(lambda now: now == "")  # the release clears the read-out
         return got
 
-    stride = max(1, round(3 * ratio))
-    targets = [("chart", p)
-               for p in edges(shot, device_box(CHART, 2, ratio), True, True, stride, ratio)]
-    targets += [("grey", p)
-                for p in edges(shot, device_box(GREY_LINE, 1, ratio), True, False, 1, ratio)]
-    for strip in STRIPS:
-        targets += [("strip", p)
-                    for p in edges(shot, device_box(strip, 1, ratio), False, True, 2, ratio)]
-        targets += [("strip", p) for p in strip_sides(shot, strip, ratio)]
-    targets = list(dict.fromkeys(targets))  # a pixel can close one edge and open another
-    expected_text = {pixel: expected(kind, pixel) for kind, pixel in targets}
-    anchors = {}
-    for kind, pixel in targets:
-        if expected_text[pixel]:
-            anchors.setdefault(kind, pixel)
+    return [(kind, pixel, expected_text[pixel], read(pixel, anchors[kind]))
+            for kind, pixel in targets]
+
+
+def check_readout(shot, ratio, panel, pointer):
+    """Presses every edge pixel found in `shot` (the window's device pixels) with `pointer`
+    (press(pixel), move(pixel), release(), in the window's device pixels) and compares the
+    hex panel with the pixel's colour. Returns the failures (a text each) and how many pixels
+    were pressed; a control where no edge was found is a failure of its own."""
+    targets = wheel_view_targets(shot, ratio)
     missing = [kind for kind in ("chart", "grey", "strip")
                if not any(k == kind for k, _ in targets)]
     if missing:
         return ["no edges found on the %s" % kind for kind in missing], 0
-    wrong, checked = [], 0
-    for kind, pixel in targets:
-        got = read(pixel, anchors[kind])
-        checked += 1
-        if got != expected_text[pixel]:
-            wrong.append("%s device pixel %s shows %s, the read-out says %r"
-                         % (kind, pixel, hex_text(shot.at(*pixel)), got))
-    return wrong, checked
+    read = press_all(shot, targets, panel, pointer)
+    wrong = ["%s device pixel %s shows %s, the read-out says %r"
+             % (kind, pixel, hex_text(shot.at(*pixel)), got)
+             for kind, pixel, wanted, got in read if got != wanted]
+    return wrong, len(read)

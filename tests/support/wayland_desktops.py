@@ -1,8 +1,10 @@
-"""Headless Wayland desktops for measuring the program as their users see it: sway, KWin and
+"""Headless Wayland desktops for running the program as their users see it: sway, KWin and
 mutter, each on one virtual output at a given scale, with a pointer the caller moves to any
 logical position (fractions too), the window placed at a logical position, and screenshots in
 device pixels. Runs under /usr/bin/python3 on a session bus the caller starts
 (dbus-run-session), as root is fine; each desktop keeps its socket in its own runtime folder.
+The suite's test under sway and the Wayland start-up benchmark use Sway; the measuring script
+(tests/desktop/wayland_desktop_measure.py) all three.
 
 Every desktop has:
   start() / stop()           stop() also removes the runtime folder
@@ -20,17 +22,16 @@ import subprocess
 import tempfile
 import time
 
+import checks
 import ppm
+import x_display
 
 
 def wait_for(condition, timeout, what):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = condition()
-        if found:
-            return found
-        time.sleep(0.05)
-    raise RuntimeError("timed out waiting for " + what)
+    found = checks.wait_for(condition, timeout)
+    if not found:
+        raise RuntimeError("timed out waiting for " + what)
+    return found
 
 
 class Pointer:
@@ -61,6 +62,8 @@ class Desktop:
     name = ""
 
     def __init__(self, scale, device_size, pointer_binary, log_dir, root=None):
+        """`pointer_binary` is the built wayland_pointer, or None where nothing needs a pointer
+        (sway only)."""
         self.root = root
         self.scale = scale
         self.device_size = device_size
@@ -135,14 +138,7 @@ class Desktop:
     def stop(self):
         if self.pointer:
             self.pointer.stop()
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        x_display.stop_all(self.processes)
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
 
@@ -168,13 +164,18 @@ class Sway(Desktop):
                                   if n.startswith("wayland-") and not n.endswith(".lock")]
                          or sway.poll() is not None, 30, "sway's socket")
         if sway.poll() is not None:
-            raise RuntimeError("sway ended with %d at start" % sway.returncode)
+            sway.wait()
+            # What it said, for the caller to tell why (some refuse to run as root).
+            with open(os.path.join(self.log_dir, "sway-out.log"), errors="replace") as log:
+                said = log.read().strip()[-600:]
+            raise RuntimeError("sway ended with %d at start: %s" % (sway.returncode, said))
         self.socket = found[0]
         self.ipc = wait_for(lambda: [os.path.join(self.inner_runtime_dir, n)
                                      for n in os.listdir(self.runtime_dir)
                                      if n.startswith("sway-ipc")], 30, "sway's IPC socket")[0]
-        self.start_pointer()
-        self.park_pointer()
+        if self.pointer_binary:
+            self.start_pointer()
+            self.park_pointer()
         self.empty = self.screenshot()
 
     def swaymsg(self, *args):
@@ -219,23 +220,9 @@ class KWin(Desktop):
         self.kwin = kwin
 
     def start(self):
-        read_fd, write_fd = os.pipe()
-        args, env = self.command(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-             "%dx%dx24" % (self.device_size[0] + 64, self.device_size[1] + 64), "-nolisten",
-             "tcp", "-noreset"])
-        xvfb = subprocess.Popen(args, env=env, pass_fds=[write_fd], stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
+        xvfb, self.x_display = x_display.start_xvfb(
+            "%dx%dx24" % (self.device_size[0] + 64, self.device_size[1] + 64), self.command)
         self.processes.append(xvfb)
-        os.close(write_fd)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read_fd, 16)
-            if not chunk:
-                raise RuntimeError("Xvfb did not start")
-            number += chunk
-        os.close(read_fd)
-        self.x_display = ":" + number.decode().strip()
         args, env = self.command(
             [self.kwin, "--x11-display", self.x_display, "--width",
              str(round(self.logical_size[0])), "--height", str(round(self.logical_size[1])),
@@ -486,3 +473,33 @@ class Mutter(Desktop):
 
 
 DESKTOPS = {"sway": Sway, "kwin": KWin, "mutter": Mutter}
+
+
+class WindowPixels:
+    """A screenshot of the whole output as the window's device pixels: (0, 0) is the first
+    device pixel of the window's client area, at `origin` in the screenshot."""
+
+    def __init__(self, shot, origin):
+        self.shot, self.origin = shot, origin
+
+    def at(self, x, y):
+        return self.shot.at(self.origin[0] + x, self.origin[1] + y)
+
+
+class WindowPointer:
+    """The desktop's pointer aimed at the centre of a device pixel of the window, whose client
+    area starts at device pixel `origin` of the output."""
+
+    def __init__(self, desktop, origin):
+        self.desktop, self.origin = desktop, origin
+
+    def move(self, pixel):
+        self.desktop.move(*((self.origin[i] + pixel[i] + 0.5) / self.desktop.scale
+                            for i in (0, 1)))
+
+    def press(self, pixel):
+        self.move(pixel)
+        self.desktop.press()
+
+    def release(self):
+        self.desktop.release()
