@@ -48,8 +48,9 @@ TEST_PACKAGES+=(python3-xlib)
 TEST_PACKAGES+=(desktop-file-utils appstream groff-base man-db)
 TEST_PACKAGES+=(weston qt6-wayland)
 # The read-out test as a client of sway at fractional scales: sway, its screenshots (grim) and
-# what builds its pointer client (the Wayland client library, found through pkg-config). Debian 12's Qt cannot draw at such a scale and its sway does not run as root, so
-# the test skips there and they are left out.
+# what builds its pointer client (the Wayland client library, found through pkg-config).
+# Debian 12's Qt cannot draw at such a scale and its sway does not run as root, so the test
+# skips there and they are left out.
 if [ "$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}")" != bookworm ]; then
   TEST_PACKAGES+=(sway grim libwayland-dev pkgconf)
 fi
