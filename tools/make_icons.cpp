@@ -22,21 +22,36 @@ QString IconFile(const QString& dir, int size) {
   return QStringLiteral("%1/%2x%2/apps/%3.png").arg(dir).arg(size).arg(QLatin1String(kAppId));
 }
 
-// Pixels as a PNG file keeps them: straight (not premultiplied) alpha, 8 bits a channel. The
-// file's bytes are left to the PNG encoder, which may pack the same pixels differently.
-QImage AsStored(const QImage& image) {
-  return image.convertToFormat(QImage::Format_ARGB32);
+// How far a stored channel may be from the painted one. Qt's raster engine blends edge pixels
+// with code of each processor's own (SSE2 and AVX2 on amd64, NEON on arm64, plain C on i386),
+// which rounds a channel one way or the other: the committed icons, painted on amd64, differ by
+// one on arm64 and i386. A changed mark moves whole edges by far more.
+constexpr int kChannelTolerance = 2;
+
+// Compared premultiplied, as Qt paints them: a PNG file keeps straight alpha, where rounding at a
+// low alpha would show as a large step in the colour of a pixel that is all but transparent.
+QImage Premultiplied(const QImage& image) {
+  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// Prints where the painted mark first differs from the stored one; true when they are equal.
+bool Close(QRgb have, QRgb want) {
+  for (const int shift : {0, 8, 16, 24}) {
+    const int difference =
+        static_cast<int>((have >> shift) & 0xff) - static_cast<int>((want >> shift) & 0xff);
+    if (std::abs(difference) > kChannelTolerance) return false;
+  }
+  return true;
+}
+
+// Prints where the painted mark first differs from the stored one; true when they agree.
 bool SameAsStored(const QImage& painted, const QString& file) {
   const QImage stored(file);
   if (stored.isNull()) {
     std::fprintf(stderr, "cannot read %s\n", qPrintable(file));
     return false;
   }
-  const QImage want = AsStored(painted);
-  const QImage have = AsStored(stored);
+  const QImage want = Premultiplied(painted);
+  const QImage have = Premultiplied(stored);
   if (have.size() != want.size()) {
     std::fprintf(stderr, "%s: %dx%d pixels, LogoMark paints %dx%d\n", qPrintable(file),
                  have.width(), have.height(), want.width(), want.height());
@@ -44,8 +59,8 @@ bool SameAsStored(const QImage& painted, const QString& file) {
   }
   for (int y = 0; y < want.height(); ++y) {
     for (int x = 0; x < want.width(); ++x) {
-      if (have.pixel(x, y) != want.pixel(x, y)) {
-        std::fprintf(stderr, "%s: pixel (%d, %d) is #%08x, LogoMark paints #%08x\n",
+      if (!Close(have.pixel(x, y), want.pixel(x, y))) {
+        std::fprintf(stderr, "%s: pixel (%d, %d) is #%08x (premultiplied), LogoMark paints #%08x\n",
                      qPrintable(file), x, y, have.pixel(x, y), want.pixel(x, y));
         return false;
       }
