@@ -61,15 +61,11 @@ void TImage::Draw(TBitmap bitmap) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), rows);
   }
-  PictureChanged();
+  update();
 }
 
 void TImage::SetPicture(const QImage& picture) {
   picture_ = picture.convertToFormat(QImage::Format_RGB32);
-  PictureChanged();
-}
-
-void TImage::PictureChanged() {
   update();
 }
 
@@ -116,7 +112,7 @@ void TImage::paintEvent(QPaintEvent* event) {
   QImage band(static_cast<int>(columns.size()), kBandRows, picture_.format());
   // Whole bytes per pixel in either format a picture has (24 or 32 bits).
   const auto pixelBytes = static_cast<std::size_t>(picture_.depth() / 8);
-  for (int top = std::max(firstRow, 0); top < endRow; top += kBandRows) {
+  for (int top = firstRow; top < endRow; top += kBandRows) {
     const int height = std::min(kBandRows, endRow - top);
     for (int y = 0; y < height; ++y) {
       const uchar* source = picture_.constScanLine(rows[static_cast<std::size_t>(top + y)]);

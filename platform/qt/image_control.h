@@ -32,7 +32,5 @@ class TImage : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void PictureChanged();
-
   QImage picture_;
 };
