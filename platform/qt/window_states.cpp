@@ -3,33 +3,33 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QSize>
-#include <QVersionNumber>
 #include <QWidget>
 
 namespace {
 
-// Qt's Wayland client applies a compositor's configure in a queued call on its platform window.
-// Qt 6.4 bounds the configured size there by the window's minimum and maximum and acknowledges
-// it; Qt 6.11 lays the window out for the fixed size while the configured one is larger. Either
-// way a compositor disconnects a client whose maximised window keeps another size, or shows it
-// broken. Qt 6.8 applies the configured size as it is: there nothing of this is needed (measured
-// with the title-bar test on weston for each). The versions in between behave as the nearer
-// measured one.
-bool ConfigureBoundedBySizeHints() {
-  const QVersionNumber version = QLibraryInfo::version();
-  return version < QVersionNumber(6, 8) || version >= QVersionNumber(6, 9);
-}
-
-// So the bounds open around each such call and close again after it unless the call has
-// made the window maximised or full screen, or larger than its fixed size: Qt 6.4 delivers the
-// new state before the call returns, later versions only the new size. A size below the fixed
-// one is Qt 6.11's own: it sizes a window left to choose its size as if its title bar were not
-// there yet, and the fixed bounds put that right. Opening and closing each send the size hints
-// at once, so outside those calls the compositor sees a fixed-size window in its normal state.
-// While maximised the window keeps open bounds; restoring gives back the size it had before,
-// and then the fixed bounds.
+// Qt's Wayland client applies a compositor's configure in a queued call on its platform window,
+// and no Qt version keeps a fixed-size window right by itself. Qt 6.4 bounds the configured
+// size by the window's minimum and maximum, and Qt 6.11 lays the window out for the fixed size
+// while the configured one is larger: a compositor disconnects a client whose maximised window
+// keeps another size, or shows it broken. Qt 6.8 applies the configured size as it is, also one
+// the compositor merely proposes in the normal state (KWin proposes its frame's size when the
+// window's border is turned off, sway the size of a `resize set`), and the fixed-size window
+// then grows. (Measured with the title-bar test on weston for each version, and with KWin 6.3
+// and sway 1.10 on 6.8.)
+//
+// So the bounds open around each such call, and after it:
+// - a window maximised or full screen keeps them open: restoring gives back the size it had
+//   before, and then the fixed bounds;
+// - a window no larger than its fixed size gets them back at once. A smaller size is Qt 6.11's
+//   own: it sizes a window left to choose its size as if its title bar were not there yet;
+// - a larger window waits for its state. Qt 6.4 reports the new state before the call returns,
+//   later versions only the new size: their state comes through Qt's queue of window-system
+//   events, which the event loop serves after the queued calls of a turn, so two turns later
+//   it has arrived. Still not maximised nor full screen, the size was only proposed, and the
+//   window takes its fixed size again.
+// Opening and closing each send the size hints at once, so outside those calls the compositor
+// sees a fixed-size window in its normal state.
 class WaylandStateSize : public QObject {
  public:
   WaylandStateSize(QWidget& window, const QSize& size)
@@ -46,15 +46,38 @@ class WaylandStateSize : public QObject {
     window_.setMinimumSize(0, 0);
     window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     watched->event(event);
-    const bool maximised =
-        (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
-    const bool larger = window_.width() > size_.width() || window_.height() > size_.height();
-    if (!maximised && !larger) window_.setFixedSize(size_);
+    if (!MaximisedOrFullScreen()) {
+      if (Larger())
+        FixUnlessMaximisedTwoTurnsLater();
+      else
+        window_.setFixedSize(size_);
+    }
     inside_ = false;
     return true;
   }
 
  private:
+  bool MaximisedOrFullScreen() const {
+    return (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+  }
+  bool Larger() const {
+    return window_.width() > size_.width() || window_.height() > size_.height();
+  }
+  void FixUnlessMaximised() {
+    if (!MaximisedOrFullScreen()) window_.setFixedSize(size_);
+  }
+  // Queued twice: a turn of the event loop may serve its queued calls before the window-system
+  // events, so a call queued once may still come before the new state; twice, it comes after.
+  void FixUnlessMaximisedTwoTurnsLater() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          QMetaObject::invokeMethod(
+              this, [this] { FixUnlessMaximised(); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+  }
+
   QWidget& window_;
   QSize size_;
   bool inside_ = false;  // a call made from inside the call above goes as it is
@@ -64,7 +87,6 @@ class WaylandStateSize : public QObject {
 
 void FixSizeOutsideMaximised(QWidget& window, const QSize& size) {
   window.setFixedSize(size);
-  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
-      ConfigureBoundedBySizeHints())
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
     new WaylandStateSize(window, size);
 }
