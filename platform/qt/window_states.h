@@ -7,5 +7,6 @@ class QWidget;
 
 // Gives `window` the fixed `size`. Under Wayland the compositor may maximise the window by
 // itself (a shortcut, a menu, Qt's own title bar) and then insists on its own size: the window
-// takes it for as long as the state lasts.
+// takes it for as long as the state lasts. A size the compositor only proposes for the normal
+// state, the window declines.
 void FixSizeOutsideMaximised(QWidget& window, const QSize& size);

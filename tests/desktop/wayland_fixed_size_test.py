@@ -20,13 +20,12 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
 from checks import check, verdict  # noqa: E402
-from program_facts import APP_ID, CLIENT_SIZE, RIGHT_PANEL, SLATE  # noqa: E402
+from program_facts import APP_ID, CLIENT_SIZE, RIGHT_PANEL, strips_frame_begins  # noqa: E402
 from wayland_desktops import Sway, outer_box  # noqa: E402
 from x_display import stop_all  # noqa: E402
 
 PROGRAM, COLOR_FILE = os.path.abspath(sys.argv[1]), sys.argv[2]
 OUTPUT = (1400, 1000)
-BLACK = (0, 0, 0)
 SKIPPED = 77
 
 
@@ -46,14 +45,6 @@ def settled(sway, wanted):
         last = shot
         time.sleep(1)
     return shot, size
-
-
-def strips_frame_at(shot, left):
-    """Whether the strips' frame, seven slate columns and then black, begins at column `left`
-    (the window at the output's top left corner)."""
-    row = RIGHT_PANEL[1] + 60
-    return (all(shot.at(left + i, row) == SLATE for i in range(7))
-            and shot.at(left + 7, row) == BLACK)
 
 
 def main():
@@ -90,7 +81,7 @@ def main():
             if request == "fullscreen enable":
                 # sway fills the rest of a full-screen output black: only the strips at the
                 # output's right edge show that the window itself fills it.
-                check(strips_frame_at(shot, OUTPUT[0] - RIGHT_PANEL[2]),
+                check(strips_frame_begins(shot, OUTPUT[0] - RIGHT_PANEL[2], 0),
                       "full screen, the strips follow the output's right edge")
         check(program.poll() is None, "the program is still running")
     finally:

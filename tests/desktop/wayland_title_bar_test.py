@@ -19,8 +19,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
 import ppm  # noqa: E402
 from checks import check, verdict  # noqa: E402
-from program_facts import (BUTTONS, CLIENT_SIZE, RED_MARKER, RIGHT_PANEL, SLATE,  # noqa: E402
-                           STATUS_BAR, on_chart, on_grey_line)
+from program_facts import (BUTTONS, CLIENT_SIZE, RED_MARKER, RIGHT_PANEL,  # noqa: E402
+                           STATUS_BAR, on_chart, on_grey_line, strips_frame_begins)
 from weston import start_weston  # noqa: E402
 from x_display import start_xvfb, stop_all  # noqa: E402
 
@@ -91,9 +91,8 @@ def client_origin(shot):
 def right_panel_left(shot, origin):
     """The column where the strips' frame begins: seven slate pixels, then black."""
     x0, y0 = origin
-    row = y0 + PANEL_TOP + 60
     for x in range(x0 + 600, OUTPUT[0] - 7):
-        if all(shot.at(x + i, row) == SLATE for i in range(7)) and shot.at(x + 7, row) == BLACK:
+        if strips_frame_begins(shot, x, y0):
             return x
     return None
 

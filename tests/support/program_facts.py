@@ -59,5 +59,13 @@ def on_right_panel(x, y):
     return RIGHT_PANEL[0] + x, RIGHT_PANEL[1] + y
 
 
+def strips_frame_begins(shot, x, top):
+    """Whether the strips' frame begins at column `x` of a screenshot whose window client area
+    starts at row `top`: seven slate columns, then black, along a row of the strips."""
+    row = top + RIGHT_PANEL[1] + 60
+    return (all(shot.at(x + i, row) == SLATE for i in range(7))
+            and shot.at(x + 7, row) == (0, 0, 0))
+
+
 def hex_colour(rgb):
     return "#%02X%02X%02X" % tuple(rgb)
